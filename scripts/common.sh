@@ -17,7 +17,7 @@ as_root() {
 install_packages() {
     local missing=()
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
+        [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" == *"ok installed" ]] \
             || missing+=("$package")
     done
     if [ ${#missing[@]} -gt 0 ]; then

@@ -62,7 +62,7 @@ build_qt_from_source() {
     (cd "$work" && apt-get "${apt_options[@]}" source -qq qt6-base)
 
     local source
-    source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
+    source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" -print -quit)
     # Debian's source leaves out the Wintab header; the Windows platform plugin of
     # this version needs OpenGL, which stays on (loaded dynamically).
     cmake -G Ninja -S "$source" -B "$work/build" \

@@ -44,13 +44,18 @@ msiexec() {
 }
 
 echo "-- The package: for the user alone, with its icon and publisher for the installed apps list"
+# The package's tables are read whole, then searched: a search that stops at its
+# first match would kill the writer of a pipe, and a failed read must fail here.
+summary=$(msiinfo suminfo "$msi") || fail "msiinfo cannot read $msi"
+properties=$(msiinfo export "$msi" Property | tr -d '\r') || fail "msiinfo cannot read its properties"
+icons=$(cd "$(mktemp -d)" && msiinfo export "$msi" Icon) || fail "msiinfo cannot read its icons"
 # Word count 10: compressed (2), no elevated rights needed (8); no ALLUSERS: per user.
-msiinfo suminfo "$msi" | grep -q "^Source: 10 " || fail "the package asks for administrator rights"
-! msiinfo export "$msi" Property | grep -q "^ALLUSERS" || fail "the package installs for all users"
-msiinfo export "$msi" Property | tr -d '\r' | grep -E "^(ARPPRODUCTICON|Manufacturer|ProductVersion)"
-msiinfo export "$msi" Property | grep -q "^ARPPRODUCTICON.globe.ico" || fail "no icon for the list"
+grep -q "^Source: 10 " <<<"$summary" || fail "the package asks for administrator rights"
+if grep -q "^ALLUSERS" <<<"$properties"; then fail "the package installs for all users"; fi
+grep -E "^(ARPPRODUCTICON|Manufacturer|ProductVersion)" <<<"$properties"
+grep -q "^ARPPRODUCTICON.globe.ico" <<<"$properties" || fail "no icon for the list"
 # (msiinfo writes the icons' data beside the table: in a folder of its own.)
-(cd "$(mktemp -d)" && msiinfo export "$msi" Icon | grep -q "^globe.ico") || fail "no icon in the package"
+grep -q "^globe.ico" <<<"$icons" || fail "no icon in the package"
 
 echo "-- Installed"
 msiexec /i "$msi"
