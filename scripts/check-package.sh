@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-deb=$(scripts/debian-package.sh | tail -n 1)
+scripts/debian-package.sh
 build=build/package
+deb=$(cat "$build/release-files.txt")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

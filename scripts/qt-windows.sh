@@ -8,7 +8,12 @@
 # default), or else it is built from Debian's own qt6-base source (about 45 minutes
 # on 2 cores) and kept there.
 
-qt_version=6.4.2
+# The Debian source Qt for Windows is built from, and so the Qt version that
+# zelmo.exe links: written here only. The build names it in the zip's read-me.
+qt_source_version=6.4.2+dfsg-10
+qt_version=${qt_source_version%%+*}
+# The prebuilt archive's name, as .ci/run finds it beside the clone.
+qt_archive_name="qt-$qt_version-mingw-w64-static.tar.xz"
 cache="${ZELMO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmo}"
 qt_cached="$cache/qt-$qt_version-mingw-w64-static"
 
@@ -94,6 +99,6 @@ provide_qt_windows() {
     elif [ -n "${ZELMO_QT_WINDOWS_ARCHIVE:-}" ] && [ -z "${ZELMO_QT_WINDOWS:-}" ]; then
         unpack_archive "$qt"
     fi
-    export ZELMO_QT_WINDOWS="$qt"
+    export ZELMO_QT_WINDOWS="$qt" ZELMO_QT_SOURCE_VERSION="$qt_source_version"
     echo "Qt for Windows: $ZELMO_QT_WINDOWS"
 }

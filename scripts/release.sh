@@ -25,9 +25,9 @@ SOURCE_DATE_EPOCH=$(commit_epoch)
 
 rm -rf dist
 mkdir dist
-deb=$(scripts/debian-package.sh | tail -n 1)
-cp "$deb" dist/
-scripts/windows.sh --program-only | tail -n 2 | xargs -d '\n' cp -t dist/
+scripts/debian-package.sh
+scripts/windows.sh --program-only
+xargs -d '\n' -a <(cat build/package/release-files.txt build/windows/release-files.txt) cp -t dist/
 source="zelmo-$(built_version build/package)-source"
 git archive --format=tar --prefix="$source/" HEAD | gzip -9n >"dist/$source.tar.gz"
 (cd dist && sha256sum -- *.deb *.zip *.msi *.tar.gz >SHA256SUMS)

@@ -6,9 +6,9 @@
 # every file (REUSE), the build with warnings as errors and every test, the
 # static analysers, the package and its hardening, the headless tour, zelmo.exe
 # with its tests and tour under Wine and the release files built twice (when Qt
-# for Windows is at hand), the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and fuzzing. A failed stage does not stop the
-# others; the last lines name it.
+# for Windows is at hand), a version bump tried in a scratch clone, the tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzing. A failed
+# stage does not stop the others; the last lines name it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" clang-format clang-tidy clazy reuse desktop-file-utils \
@@ -75,6 +75,7 @@ else
     echo "~/.cache/zelmo. The release files, which hold zelmo.exe, are skipped with it."
     skipped=$((skipped + 2))
 fi
+stage "Version bump: every release file says the next version" scripts/check-version-bump.sh
 stage "Tests under AddressSanitizer and UndefinedBehaviorSanitizer" cmake --workflow --preset asan
 stage "Fuzzing" fuzzing
 

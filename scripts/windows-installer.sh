@@ -12,6 +12,7 @@
 #  4. uninstalled: the program and its entry go, Lat and Long stay;
 #  5. installed again, then a higher version over it: the program is replaced,
 #     Lat and Long kept; uninstalled once more, Lat and Long still there.
+# The versions the list of installed apps must show are those the packages hold.
 #
 #   scripts/windows-installer.sh MSI HIGHER_MSI
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -56,12 +57,22 @@ grep -E "^(ARPPRODUCTICON|Manufacturer|ProductVersion)" <<<"$properties"
 grep -q "^ARPPRODUCTICON.globe.ico" <<<"$properties" || fail "no icon for the list"
 # (msiinfo writes the icons' data beside the table: in a folder of its own.)
 grep -q "^globe.ico" <<<"$icons" || fail "no icon in the package"
+# version_of MSI: the ProductVersion the package holds.
+version_of() {
+    local table
+    table=$(msiinfo export "$1" Property | tr -d '\r') || fail "msiinfo cannot read $1"
+    sed -n 's/^ProductVersion\t//p' <<<"$table"
+}
+version=$(version_of "$msi")
+higher_version=$(version_of "$higher")
+[ -n "$version" ] && [ -n "$higher_version" ] && [ "$version" != "$higher_version" ] \
+    || fail "versions \"$version\" and \"$higher_version\": not two versions"
 
 echo "-- Installed"
 msiexec /i "$msi"
 [ -f "$folder/zelmo.exe" ] && [ -f "$folder/LISEZMOI.txt" ] && [ -f "$folder/licences/THIRD-PARTY.txt" ] \
     || fail "zelmo.exe, LISEZMOI.txt and the licences not in $folder"
-[ "$(installed_versions)" = "1.00" ] || fail "installed apps list: $(installed_versions)"
+[ "$(installed_versions)" = "$version" ] || fail "installed apps list: $(installed_versions)"
 lnkinfo "$shortcut" | tr -d '\r' >"$PWD/build/windows/shortcut.txt" || fail "no Start-menu entry"
 grep -E "Local path|Working directory" "$PWD/build/windows/shortcut.txt"
 grep -q 'Working directory.*\\AppData\\Local\\Programs\\Zelmo\\$' "$PWD/build/windows/shortcut.txt" \
@@ -76,7 +87,7 @@ before=$(cd "$folder" && find . -type f -exec sha256sum {} + | sort)
 msiexec /i "$msi"
 [ "$(cd "$folder" && find . -type f -exec sha256sum {} + | sort)" = "$before" ] \
     || fail "installing the same version again changed the folder"
-[ "$(installed_versions)" = "1.00" ] || fail "installed apps list: $(installed_versions)"
+[ "$(installed_versions)" = "$version" ] || fail "installed apps list: $(installed_versions)"
 
 echo "-- Uninstalled"
 site=$(site_files)
@@ -89,7 +100,7 @@ msiexec /x "$msi"
 echo "-- Installed again, then a higher version over it"
 msiexec /i "$msi"
 msiexec /i "$higher"
-[ "$(installed_versions)" = "1.01" ] || fail "installed apps list: $(installed_versions)"
+[ "$(installed_versions)" = "$higher_version" ] || fail "installed apps list: $(installed_versions)"
 [ -f "$folder/zelmo.exe" ] && [ -e "$shortcut" ] || fail "the higher version is not installed"
 [ "$(site_files)" = "$site" ] || fail "Lat and Long changed"
 msiexec /x "$higher"

@@ -8,8 +8,9 @@
 #
 #   scripts/windows.sh              builds zelmo.exe, zelmo-<version>-windows-x64.zip and the
 #                                   installer zelmo-<version>-windows-x64.msi
-#   scripts/windows.sh --program-only  the same without the tests; prints the zip's and
-#                                   the installer's paths last
+#   scripts/windows.sh --program-only  the same without the tests
+#                                   (both list the zip's and the installer's paths in
+#                                   build/windows/release-files.txt)
 #   scripts/windows.sh --test       also reads back the exe's resources and imports,
 #                                   runs every test and the tour under Wine, and
 #                                   installs, upgrades and uninstalls the installer
@@ -77,12 +78,11 @@ zip="$PWD/build/windows/$top.zip"
 rm -rf build/windows/zip "$zip"
 cmake --install build/windows --prefix build/windows/zip >/dev/null
 /usr/bin/python3 scripts/make-zip.py build/windows/zip "$zip" "$top"
-# The installer, from the same files.
-msi="$PWD/build/windows/zelmo-$version-windows-x64.msi"
-/usr/bin/python3 scripts/make-msi.py build/windows/zip data/globe.ico "$version" "$msi"
-echo "Built $exe ($(du -h "$exe" | cut -f1)) and:"
-echo "$zip"
-echo "$msi"
+# The installer, from the same files and the source the build made for it.
+msi="$PWD/build/windows/$top.msi"
+/usr/bin/python3 scripts/make-msi.py build/windows/data/installer/zelmo.wxs build/windows/zip "$msi"
+printf '%s\n' "$zip" "$msi" >build/windows/release-files.txt
+echo "Built $exe ($(du -h "$exe" | cut -f1)), $zip and $msi"
 
 [ "${1:-}" = "--test" ] || exit 0
 
@@ -110,9 +110,10 @@ display_scale 144
 scripts/windows-tour.sh "$zip" tour-windows-plain-150 --tour-only
 
 echo "-- The installer under Wine: install, run, reinstall, uninstall, upgrade"
-# The upgrade: the same files under the next version number (1.00 -> 1.01).
-higher="${version%.*}.$(printf '%02d' $((10#${version##*.} + 1)))"
+# The upgrade: the same files under the next version number, which the build
+# derives from this one.
+higher="build/windows/upgrade/zelmo-$(cat build/windows/next-version.txt)-windows-x64.msi"
 mkdir -p build/windows/upgrade
-/usr/bin/python3 scripts/make-msi.py build/windows/zip data/globe.ico "$higher" \
-    "build/windows/upgrade/zelmo-$higher-windows-x64.msi"
-scripts/windows-installer.sh "$msi" "build/windows/upgrade/zelmo-$higher-windows-x64.msi"
+/usr/bin/python3 scripts/make-msi.py build/windows/data/installer-next/zelmo.wxs build/windows/zip \
+    "$higher"
+scripts/windows-installer.sh "$msi" "$higher"
