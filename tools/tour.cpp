@@ -6,10 +6,8 @@
 // each window. Run it under a virtual X server; it ends by itself, and fails
 // unless the program gave the example's known answer (165,98 and 33 in a French
 // locale).
-#include "core/appinfo.h"
-#include "gui/drawncolours.h"
 #include "gui/mainwindow.h"
-#include "gui/translations.h"
+#include "gui/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,10 +63,7 @@ QAction* menuItem(QMainWindow& window, const char* name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(AppInfo::title());
-    QApplication::setApplicationVersion(AppInfo::version());
-    installFrenchQtTexts(app);
-    keepDrawnColours();
+    startUp(app);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     MainWindow window(QDir::currentPath());

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/appinfo.h"
-#include "gui/drawncolours.h"
 #include "gui/mainwindow.h"
-#include "gui/translations.h"
+#include "gui/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,11 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(AppInfo::title());
-    QApplication::setApplicationVersion(AppInfo::version());
-    QGuiApplication::setDesktopFileName(AppInfo::appId());
-    installFrenchQtTexts(app);
-    keepDrawnColours();
+    startUp(app);
 
     // Lat and Long live in the folder the program is started from.
     MainWindow window(QDir::currentPath());

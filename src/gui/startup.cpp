@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Zelmo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/startup.h"
+
+#include "core/appinfo.h"
+#include "gui/drawncolours.h"
+#include "gui/translations.h"
+
+#include <QApplication>
+
+void startUp(QApplication& app)
+{
+    QApplication::setApplicationName(AppInfo::title());
+    QApplication::setApplicationVersion(AppInfo::version());
+    QGuiApplication::setDesktopFileName(AppInfo::appId());
+    installFrenchQtTexts(app);
+    keepDrawnColours();
+}
