@@ -10,8 +10,9 @@
 #include <QMessageBox>
 #include <QWidget>
 
-DesktopHost::DesktopHost(QWidget& window)
+DesktopHost::DesktopHost(QWidget& window, ControlWidgets controls)
     : m_window(window)
+    , m_controls(std::move(controls))
 {
 }
 
@@ -28,14 +29,11 @@ void DesktopHost::showMessage(const QString& text)
     box.exec();
 }
 
-void DesktopHost::giveFocus(Control control) { focusControl(m_window, control); }
+void DesktopHost::giveFocus(Control control) { focusControl(m_window, m_controls(control)); }
 
-void focusControl(QWidget& window, Control control)
+void focusControl(QWidget& window, QWidget* widget)
 {
-    if (!window.isVisible())
-        return;
-    auto* widget = window.findChild<QWidget*>(controlName(control));
-    if (!widget)
+    if (!window.isVisible() || !widget)
         return;
     widget->setFocus(Qt::OtherFocusReason);
     // As when Tab brings the user there: what is typed next replaces the old text.

@@ -5,13 +5,18 @@
 
 #include "core/formhost.h"
 
+#include <functional>
+
 class QWidget;
 
+// The widget of each control of a window, null for a control it does not have.
+using ControlWidgets = std::function<QWidget*(Control)>;
+
 // The real desktop: the system beep, a modal QMessageBox, and focus moves among
-// the children of the main window.
+// the controls of the main window.
 class DesktopHost : public FormHost {
 public:
-    explicit DesktopHost(QWidget& window);
+    DesktopHost(QWidget& window, ControlWidgets controls);
 
     void beep() override;
     void showMessage(const QString& text) override;
@@ -19,8 +24,10 @@ public:
 
 private:
     QWidget& m_window;
+    ControlWidgets m_controls;
 };
 
 // Gives the focus to a control of the window; dropped while the window is not
-// shown yet (it opens with the focus in D3 whatever was asked before).
-void focusControl(QWidget& window, Control control);
+// shown yet (it opens with the focus in D3 whatever was asked before), or when the
+// window has no such control.
+void focusControl(QWidget& window, QWidget* control);

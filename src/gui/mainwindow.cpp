@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPushButton>
 
 #include <limits>
@@ -31,10 +32,22 @@ const QColor darkRed(192, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 
+// Every text box, in the order of Field.
+QList<Field> everyField()
+{
+    const QMetaEnum fields = QMetaEnum::fromType<Field>();
+    QList<Field> list;
+    for (int i = 0; i < fields.keyCount(); ++i)
+        list.append(static_cast<Field>(fields.value(i)));
+    return list;
+}
+
 }
 
 MainWindow::MainWindow(const QString& siteFolder, FormHost* host)
-    : m_ownHost(host ? nullptr : std::make_unique<DesktopHost>(*this))
+    : m_ownHost(host ? nullptr
+                     : std::make_unique<DesktopHost>(
+                         *this, [this](Control control) { return widget(control); }))
     , m_host(host ? *host : *m_ownHost)
     , m_form(*this, m_host, SiteStore(siteFolder))
 {
@@ -57,23 +70,25 @@ MainWindow::MainWindow(const QString& siteFolder, FormHost* host)
     buildResults(client);
     buildMenu();
     setTabCycle();
-    for (const auto& [field, edit] : m_fields) {
+    for (Field field : everyField()) {
+        QLineEdit* edit = this->field(field);
         edit->setAccessibleName(spokenName(field));
         edit->setAccessibleDescription(edit->toolTip());
     }
     resize(client->width(), client->height() + menuBar()->sizeHint().height());
 
     auto* noModifiedTyping = new NoTypingWithModifiers(this);
-    for (const auto& [field, edit] : m_fields) {
+    for (Field field : everyField()) {
         if (field == Field::Azdg || field == Field::Eldg)
             continue;
-        connect(edit, &QLineEdit::textChanged, this, [this, f = field] { m_form.fieldChanged(f); });
+        QLineEdit* edit = this->field(field);
+        connect(edit, &QLineEdit::textChanged, this, [this, field] { m_form.fieldChanged(field); });
         edit->installEventFilter(noModifiedTyping);
     }
 
     m_form.load();
     // Whatever the site files held, the window opens in the satellite position.
-    m_fields.at(Field::D3)->setFocus(Qt::OtherFocusReason);
+    field(Field::D3)->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow()
@@ -82,24 +97,47 @@ MainWindow::~MainWindow()
     delete m_about;
 }
 
-QString MainWindow::text(Field field) const { return m_fields.at(field)->text(); }
+QString MainWindow::text(Field field) const { return this->field(field)->text(); }
 
-void MainWindow::setText(Field field, const QString& text) { m_fields.at(field)->setText(text); }
+void MainWindow::setText(Field field, const QString& text) { this->field(field)->setText(text); }
 
+QWidget* MainWindow::widget(Control control) const
+{
+    const auto found = m_controls.find(control);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+QLineEdit* MainWindow::field(Field field) const
+{
+    return static_cast<QLineEdit*>(m_controls.at(controlOf(field)));
+}
+
+// A control's object name is its enumerator's: the name on the window in a test
+// failure or to an accessibility tool. The code reaches it through the map alone.
 QLineEdit* MainWindow::addField(QWidget* parent, Field field, QRect geometry)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(fieldName(field));
+    edit->setObjectName(controlName(controlOf(field)));
     edit->setGeometry(geometry);
     edit->setAlignment(Qt::AlignCenter);
     edit->setMaxLength(std::numeric_limits<int>::max()); // no limit: the checks decide
-    m_fields[field] = edit;
+    m_controls[controlOf(field)] = edit;
     return edit;
+}
+
+QPushButton* MainWindow::addControlButton(
+    QWidget* parent, Control control, QRect geometry, const QString& caption)
+{
+    auto* button
+        = addButton(parent, controlName(control).toLatin1().constData(), geometry, caption);
+    m_controls[control] = button;
+    return button;
 }
 
 void MainWindow::buildTitleRow(QWidget* client)
 {
-    auto* quit = addButton(client, "Q", twips(90, 210, 855, 315), QStringLiteral("Quitter"));
+    auto* quit
+        = addControlButton(client, Control::Q, twips(90, 210, 855, 315), QStringLiteral("Quitter"));
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
     auto* title = addLabel(client, "Label1", twips(1110, 150, 4815, 405), QStringLiteral("VANTOR"));
@@ -144,13 +182,14 @@ void MainWindow::buildSiteGroup(QWidget* client)
     addField(frame, Field::eo, twips(2550, 720, 465, 285))
         ->setToolTip(QStringLiteral("Exemple E ou O"));
     for (Field field : { Field::D, Field::M, Field::ns, Field::D2, Field::M2, Field::eo })
-        setTextColor(m_fields[field], blue);
+        setTextColor(this->field(field), blue);
 
-    auto* clear = addButton(frame, "efface", twips(150, 1080, 855, 225), QStringLiteral("Effacer"));
+    auto* clear = addControlButton(
+        frame, Control::efface, twips(150, 1080, 855, 225), QStringLiteral("Effacer"));
     clear->setAccessibleName(QStringLiteral("Effacer le site"));
     connect(clear, &QPushButton::clicked, this, [this] { m_form.efface(); });
-    auto* save
-        = addButton(frame, "Enreg", twips(1620, 1080, 1005, 225), QStringLiteral("Enregistrer"));
+    auto* save = addControlButton(
+        frame, Control::Enreg, twips(1620, 1080, 1005, 225), QStringLiteral("Enregistrer"));
     connect(save, &QPushButton::clicked, this, [this] { m_form.enregistrer(); });
     useWindowFont(frame, font());
 }
@@ -172,14 +211,14 @@ void MainWindow::buildSatelliteGroup(QWidget* client)
         setTextColor(edit, darkRed);
     }
 
-    auto* clear
-        = addButton(frame, "efface2", twips(120, 1080, 855, 225), QStringLiteral("Effacer"));
+    auto* clear = addControlButton(
+        frame, Control::efface2, twips(120, 1080, 855, 225), QStringLiteral("Effacer"));
     clear->setAccessibleName(QStringLiteral("Effacer le satellite"));
     connect(clear, &QPushButton::clicked, this, [this] { m_form.efface2(); });
     useWindowFont(frame, font());
 
-    auto* calcul
-        = addButton(client, "Calcul", twips(180, 2130, 6525, 345), QStringLiteral("Calcul"));
+    auto* calcul = addControlButton(
+        client, Control::Calcul, twips(180, 2130, 6525, 345), QStringLiteral("Calcul"));
     connect(calcul, &QPushButton::clicked, this, [this] { m_form.calcul(); });
 }
 
@@ -225,10 +264,10 @@ void MainWindow::setTabCycle()
         Control::Q, Control::efface, Control::efface2, Control::Enreg };
     QWidget* previous = nullptr;
     for (Control control : order) {
-        auto* widget = findChild<QWidget*>(controlName(control));
+        QWidget* next = widget(control);
         if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
+            setTabOrder(previous, next);
+        previous = next;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QLineEdit;
+class QPushButton;
 
 // The window "Zelmo": controls at their fixed places, every event forwarded to
 // ZelmoForm, the help and About windows opened on request.
@@ -28,6 +29,8 @@ public:
 
     QString text(Field field) const override;
     void setText(Field field, const QString& text) override;
+    // The one way from a control to its widget: focus moves and the tab cycle use it.
+    QWidget* widget(Control control) const;
 
     HelpWindow* helpWindow() const { return m_help; }
     AboutWindow* aboutWindow() const { return m_about; }
@@ -46,12 +49,15 @@ private:
     void buildMenu();
     void setTabCycle();
     QLineEdit* addField(QWidget* parent, Field field, QRect geometry);
+    QPushButton* addControlButton(
+        QWidget* parent, Control control, QRect geometry, const QString& caption);
+    QLineEdit* field(Field field) const;
     void bringToFront();
 
     std::unique_ptr<FormHost> m_ownHost;
     FormHost& m_host;
     ZelmoForm m_form;
-    std::map<Field, QLineEdit*> m_fields;
+    std::map<Control, QWidget*> m_controls;
     QPointer<HelpWindow> m_help;
     QPointer<AboutWindow> m_about;
 };

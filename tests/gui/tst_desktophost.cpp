@@ -20,7 +20,7 @@ private slots:
 void DesktopHostTest::messageBoxIsModalTitledZelmoWithOkOnly()
 {
     QWidget window;
-    DesktopHost host(window);
+    DesktopHost host(window, [](Control) { return nullptr; });
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Critical;
     QList<QAbstractButton*> buttons;
@@ -54,10 +54,12 @@ void DesktopHostTest::focusMovesOnlyOnceTheWindowIsShown()
 {
     QWidget window;
     auto* first = new QLineEdit(&window);
-    first->setObjectName(QStringLiteral("D3"));
     auto* second = new QLineEdit(&window);
-    second->setObjectName(QStringLiteral("M"));
-    DesktopHost host(window);
+    DesktopHost host(window, [&](Control control) -> QWidget* {
+        if (control == Control::D3)
+            return first;
+        return control == Control::M ? second : nullptr;
+    });
 
     first->setFocus();
     host.giveFocus(Control::M); // before the window is shown: dropped

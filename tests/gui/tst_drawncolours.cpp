@@ -107,7 +107,7 @@ void DrawnColoursTest::everyTextStandsOut()
     pairs += textPairs(*w.window.aboutWindow());
 
     // The message box, read while it is open.
-    DesktopHost host(w.window);
+    DesktopHost host(w.window, [&w](Control control) { return w.window.widget(control); });
     QTimer::singleShot(0, this, [&pairs] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -43,6 +44,8 @@ private slots:
     void firstFocusIsD3_data();
     void firstFocusIsD3();
     void tabCycle();
+    void everyControlIsOneWidget();
+    void focusMovesReachEveryControl();
     void resultsAreReadOnlyButSelectable();
     void typingAFullSiteNeedsTabOnlyWhereNothingAdvances();
     void calculReportsAnIncompleteGroup();
@@ -263,6 +266,40 @@ void MainWindowTest::tabCycle()
     QCOMPARE(visited,
         (QStringList { "D3", "eo2", "Calcul", "D", "M", "ns", "D2", "M2", "eo", "Azdg", "Eldg", "Q",
             "efface", "efface2", "Enreg", "D3" }));
+}
+
+// Each control of the window is one enumerator of Control and one widget named
+// after it, and each widget that Tab reaches is a control: a control added to the
+// window but not to the enum, or the other way round, fails here.
+void MainWindowTest::everyControlIsOneWidget()
+{
+    Window w(m_folder.path());
+    QVERIFY(w.show());
+    const QMetaEnum controls = QMetaEnum::fromType<Control>();
+    QSet<QWidget*> widgets;
+    for (int i = 0; i < controls.keyCount(); ++i) {
+        QWidget* widget = w.window.widget(static_cast<Control>(controls.value(i)));
+        QVERIFY2(widget, controls.key(i));
+        QCOMPARE(widget->objectName(), QLatin1String(controls.key(i)));
+        widgets.insert(widget);
+    }
+    QCOMPARE(widgets.size(), controls.keyCount());
+    for (QWidget* child : w.window.findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(&w.window))
+            QVERIFY2(widgets.contains(child), qPrintable(child->objectName()));
+    }
+}
+
+// The logic's focus requests land on the control it names, every one of them.
+void MainWindowTest::focusMovesReachEveryControl()
+{
+    Window w(m_folder.path());
+    QVERIFY(w.show());
+    const QMetaEnum controls = QMetaEnum::fromType<Control>();
+    for (int i = 0; i < controls.keyCount(); ++i) {
+        w.host.giveFocus(static_cast<Control>(controls.value(i)));
+        QCOMPARE(w.focusName(), QLatin1String(controls.key(i)));
+    }
 }
 
 void MainWindowTest::resultsAreReadOnlyButSelectable()

@@ -5,6 +5,7 @@
 
 #include "core/formhost.h"
 #include "gui/desktophost.h"
+#include "gui/mainwindow.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -13,7 +14,7 @@
 // moves the focus in the real window as the desktop would.
 class WindowHost : public FormHost {
 public:
-    QWidget* window = nullptr;
+    MainWindow* window = nullptr;
     int beeps = 0;
     QStringList messages;
 
@@ -22,6 +23,6 @@ public:
     void giveFocus(Control control) override
     {
         if (window)
-            focusControl(*window, control);
+            focusControl(*window, window->widget(control));
     }
 };
