@@ -273,22 +273,19 @@ void MainWindow::setTabCycle()
 
 void MainWindow::bringToFront() { showInFront(*this); }
 
-void MainWindow::openHelp()
-{
-    if (!m_help) {
-        m_help = new HelpWindow;
-        connect(m_help, &HelpWindow::dismissed, this, &MainWindow::bringToFront);
-    }
-    m_help->showAndActivate();
-}
+void MainWindow::openHelp() { open(m_help); }
 
-void MainWindow::openAbout()
+void MainWindow::openAbout() { open(m_about); }
+
+// Made at the first request, and again once its close box has discarded it; its
+// OK button brings this window back to the front.
+template <typename Secondary> void MainWindow::open(QPointer<Secondary>& window)
 {
-    if (!m_about) {
-        m_about = new AboutWindow;
-        connect(m_about, &AboutWindow::dismissed, this, &MainWindow::bringToFront);
+    if (!window) {
+        window = new Secondary;
+        connect(window, &SecondaryWindow::dismissed, this, &MainWindow::bringToFront);
     }
-    m_about->showAndActivate();
+    window->showAndActivate();
 }
 
 // Quitter, the menu item and the window frame all end the program at once, with

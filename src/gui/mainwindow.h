@@ -53,6 +53,7 @@ private:
         QWidget* parent, Control control, QRect geometry, const QString& caption);
     QLineEdit* field(Field field) const;
     void bringToFront();
+    template <typename Secondary> void open(QPointer<Secondary>& window);
 
     std::unique_ptr<FormHost> m_ownHost;
     FormHost& m_host;
