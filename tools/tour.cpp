@@ -8,6 +8,7 @@
 // locale).
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
+#include "support/parissession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,26 +21,6 @@
 namespace {
 
 QTextStream out(stdout);
-
-// Types into whichever control has the focus, key by key, as the keyboard would.
-void type(const QString& keys)
-{
-    for (QChar key : keys)
-        QTest::keyClicks(QApplication::focusWidget(), QString(key));
-    QTest::qWait(50);
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key);
-    QTest::qWait(50);
-}
-
-void click(QWidget& window, const char* name)
-{
-    QTest::mouseClick(window.findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
-    QTest::qWait(50);
-}
 
 bool save(QWidget* window, const QDir& folder, const QString& file)
 {
@@ -75,18 +56,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    out << "Satellite 13 E, site 48 51 N, 2 21 E (Paris)" << Qt::endl;
-    type(QStringLiteral("13")); // the window opens in the satellite position
-    press(Qt::Key_Tab);
-    type(QStringLiteral("e")); // on to Calcul by itself
-    click(window, "efface"); // start the site afresh, whatever the files held
-    type(QStringLiteral("48")); // the 4 passes unchecked after Effacer, the 8 moves on to M
-    type(QStringLiteral("51n"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("2"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("21e"));
-    click(window, "Calcul");
+    out << ParisSession::title << Qt::endl;
+    ParisSession::type(window, 50);
 
     const QString azimuth = window.text(Field::Azdg);
     const QString elevation = window.text(Field::Eldg);
@@ -100,10 +71,10 @@ int main(int argc, char* argv[])
     saved = save(window.aboutWindow(), folder, QStringLiteral("zelmo-info.png")) && saved;
 
     window.close();
-    const QLocale locale;
-    const bool expected = azimuth == locale.toString(165.98) && elevation == locale.toString(33);
+    const bool expected
+        = azimuth == ParisSession::azimuth() && elevation == ParisSession::elevation();
     if (!expected)
-        out << "Expected: Azimut " << locale.toString(165.98) << ", Elévation "
-            << locale.toString(33) << Qt::endl;
+        out << "Expected: Azimut " << ParisSession::azimuth() << ", Elévation "
+            << ParisSession::elevation() << Qt::endl;
     return saved && expected ? 0 : 1;
 }

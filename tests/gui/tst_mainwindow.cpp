@@ -4,6 +4,7 @@
 #include "gui/formlayout.h"
 #include "gui/mainwindow.h"
 #include "support/layoutchecks.h"
+#include "support/parissession.h"
 #include "support/sitefiles.h"
 #include "support/windowfixture.h"
 
@@ -48,6 +49,7 @@ private slots:
     void focusMovesReachEveryControl();
     void resultsAreReadOnlyButSelectable();
     void typingAFullSiteNeedsTabOnlyWhereNothingAdvances();
+    void parisSessionAsTheToursTypeIt();
     void calculReportsAnIncompleteGroup();
     void messageShownOnceForATypedLetter();
     void firstKeyAfterClearingPassesUnchecked();
@@ -346,6 +348,19 @@ void MainWindowTest::typingAFullSiteNeedsTabOnlyWhereNothingAdvances()
     QCOMPARE(w.host.messages, QStringList());
     QCOMPARE(w.field(QStringLiteral("Azdg"))->text(), QStringLiteral("165,98"));
     QCOMPARE(w.field(QStringLiteral("Eldg"))->text(), QStringLiteral("33"));
+}
+
+// The session the tours type, on a window whose site files held nothing: no beep,
+// no message, the example's answer.
+void MainWindowTest::parisSessionAsTheToursTypeIt()
+{
+    Window w(m_folder.path());
+    QVERIFY(w.show());
+    ParisSession::type(w.window);
+    QCOMPARE(w.host.messages, QStringList());
+    QCOMPARE(w.host.beeps, 0);
+    QCOMPARE(w.window.text(Field::Azdg), ParisSession::azimuth());
+    QCOMPARE(w.window.text(Field::Eldg), ParisSession::elevation());
 }
 
 void MainWindowTest::calculReportsAnIncompleteGroup()
