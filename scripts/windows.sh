@@ -71,14 +71,15 @@ else
 fi
 exe=build/windows/zelmo.exe
 
-# Zip: what the install lays beside zelmo.exe, in one folder named after the version.
+# Zip: CPack's, as the build names it. The installer: from the same files, as the
+# install lays them down, and the source the build made for it.
 version=$(built_version build/windows)
 top="zelmo-$version-windows-x64"
 zip="$PWD/build/windows/$top.zip"
 rm -rf build/windows/zip "$zip"
+(cd build/windows && cpack -G ZIP >/dev/null)
+[ -f "$zip" ] || { echo "cpack made no $zip" >&2; exit 1; }
 cmake --install build/windows --prefix build/windows/zip >/dev/null
-/usr/bin/python3 scripts/make-zip.py build/windows/zip "$zip" "$top"
-# The installer, from the same files and the source the build made for it.
 msi="$PWD/build/windows/$top.msi"
 /usr/bin/python3 scripts/make-msi.py build/windows/data/installer/zelmo.wxs build/windows/zip "$msi"
 printf '%s\n' "$zip" "$msi" >build/windows/release-files.txt
