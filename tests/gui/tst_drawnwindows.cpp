@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,47 +76,22 @@ QStringList stateOf(const Window& w, const QDir& folder)
     return state;
 }
 
-}
-
-class DrawnWindowsTest : public QObject {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-
-    void controlsAsDrawn_data();
-    void controlsAsDrawn();
-    void commandsDoWhatTheySay_data();
-    void commandsDoWhatTheySay();
-
-private:
-    QTemporaryDir m_folder;
+// Every control of the three windows as drawn, one row each, the window itself
+// first: caption or tooltip, face, size, weight, slant and colours.
+struct DrawnControl {
+    QString window;
+    QString name;
+    QString text; // caption, or a field's tooltip
+    QString face; // sans, arial or serif
+    double points; // 0: the largest that fits, up to the window's 8.25
+    bool bold;
+    bool italic;
+    QColor colour; // of the text; invalid: the toolkit's own
+    QColor background; // behind the text; invalid: the toolkit's own
 };
 
-void DrawnWindowsTest::initTestCase()
+QList<DrawnControl> drawnControls()
 {
-    QVERIFY(m_folder.isValid());
-    requireLayoutFaces();
-}
-
-void DrawnWindowsTest::init()
-{
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    removeSiteFiles(m_folder.path());
-}
-
-void DrawnWindowsTest::controlsAsDrawn_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text"); // caption, or a field's tooltip
-    QTest::addColumn<QString>("face"); // sans, arial or serif
-    QTest::addColumn<double>("points"); // 0: the largest that fits, up to the window's 8.25
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<QColor>("colour"); // of the text; invalid: the toolkit's own
-    QTest::addColumn<QColor>("background"); // behind the text; invalid: the toolkit's own
-
     const QColor standard;
     const QColor maroon(128, 0, 0);
     const QColor darkRed(192, 0, 0);
@@ -124,12 +100,12 @@ void DrawnWindowsTest::controlsAsDrawn_data()
     const QColor white(255, 255, 255);
     const QColor lightYellow(255, 255, 192);
     const QColor apricot(255, 224, 192);
-    const auto row = [](const char* window, const char* name, const QString& text, const char* face,
-                         double points, bool bold, bool italic, const QColor& colour,
-                         const QColor& background) {
-        QTest::addRow("%s %s", window, name)
-            << QString::fromLatin1(window) << QString::fromLatin1(name) << text
-            << QString::fromLatin1(face) << points << bold << italic << colour << background;
+    QList<DrawnControl> controls;
+    const auto row = [&controls](const char* window, const char* name, const QString& text,
+                         const char* face, double points, bool bold, bool italic,
+                         const QColor& colour, const QColor& background) {
+        controls.append({ QString::fromLatin1(window), QString::fromLatin1(name), text,
+            QString::fromLatin1(face), points, bold, italic, colour, background });
     };
     const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
 
@@ -192,6 +168,98 @@ void DrawnWindowsTest::controlsAsDrawn_data()
     row("Info", "Label9", text("Réalisé par l'équipe Zelmo"), "sans", 9.75, true, true, standard,
         apricot);
     row("Info", "Command1", text("OK"), "sans", 8.25, false, false, standard, standard);
+    return controls;
+}
+
+// The window and each of its controls by name: labels, fields, buttons, frames and
+// named panels (a plain widget other than the main window's client area).
+QStringList controlNames(QWidget& window)
+{
+    const auto* main = qobject_cast<QMainWindow*>(&window);
+    QStringList names { window.objectName() };
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        const bool panel = child->metaObject() == &QWidget::staticMetaObject
+            && !child->objectName().isEmpty() && !(main && child == main->centralWidget());
+        if (panel || qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child)
+            || qobject_cast<QPushButton*>(child) || qobject_cast<QGroupBox*>(child))
+            names << child->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+}
+
+class DrawnWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void controlsAsDrawn_data();
+    void controlsAsDrawn();
+    void everyControlHasOneRow_data();
+    void everyControlHasOneRow();
+    void commandsDoWhatTheySay_data();
+    void commandsDoWhatTheySay();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void DrawnWindowsTest::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    requireLayoutFaces();
+}
+
+void DrawnWindowsTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    removeSiteFiles(m_folder.path());
+}
+
+void DrawnWindowsTest::controlsAsDrawn_data()
+{
+    // The columns of DrawnControl.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+
+    for (const DrawnControl& c : drawnControls()) {
+        QTest::addRow("%s %s", qPrintable(c.window), qPrintable(c.name))
+            << c.window << c.name << c.text << c.face << c.points << c.bold << c.italic << c.colour
+            << c.background;
+    }
+}
+
+// The table and the windows agree: each control of a window has exactly one row.
+void DrawnWindowsTest::everyControlHasOneRow_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : { "Zelmo", "Aide", "Info" })
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void DrawnWindowsTest::everyControlHasOneRow()
+{
+    QFETCH(QString, window);
+    Window w(m_folder.path());
+    QWidget* shown = w.open(window);
+    QVERIFY(shown);
+    QStringList rows;
+    for (const DrawnControl& control : drawnControls()) {
+        if (control.window == window)
+            rows << control.name;
+    }
+    rows.sort();
+    QCOMPARE(rows, controlNames(*shown));
 }
 
 void DrawnWindowsTest::controlsAsDrawn()
