@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The three windows as drawn, control by control: caption or tooltip, face, size,
-// weight, slant and colours; and what every button and menu item of the main
-// window, and the two OK buttons, do when used.
+// The three windows as drawn, control by control (support/windowcontrols.h):
+// kind, caption or tooltip, face, size, weight, slant and colours; and what every button and menu
+// item of the main window, and the two OK buttons, do when used.
 #include "core/appinfo.h"
 #include "core/helptext.h"
 #include "gui/formlayout.h"
@@ -11,6 +11,7 @@
 #include "support/drawncolours.h"
 #include "support/layoutchecks.h"
 #include "support/sitefiles.h"
+#include "support/windowcontrols.h"
 #include "support/windowfixture.h"
 
 #include <QApplication>
@@ -76,101 +77,6 @@ QStringList stateOf(const Window& w, const QDir& folder)
     return state;
 }
 
-// Every control of the three windows as drawn, one row each, the window itself
-// first: caption or tooltip, face, size, weight, slant and colours.
-struct DrawnControl {
-    QString window;
-    QString name;
-    QString text; // caption, or a field's tooltip
-    QString face; // sans, arial or serif
-    double points; // 0: the largest that fits, up to the window's 8.25
-    bool bold;
-    bool italic;
-    QColor colour; // of the text; invalid: the toolkit's own
-    QColor background; // behind the text; invalid: the toolkit's own
-};
-
-QList<DrawnControl> drawnControls()
-{
-    const QColor standard;
-    const QColor maroon(128, 0, 0);
-    const QColor darkRed(192, 0, 0);
-    const QColor blue(0, 0, 255);
-    const QColor red(255, 0, 0);
-    const QColor white(255, 255, 255);
-    const QColor lightYellow(255, 255, 192);
-    const QColor apricot(255, 224, 192);
-    QList<DrawnControl> controls;
-    const auto row = [&controls](const char* window, const char* name, const QString& text,
-                         const char* face, double points, bool bold, bool italic,
-                         const QColor& colour, const QColor& background) {
-        controls.append({ QString::fromLatin1(window), QString::fromLatin1(name), text,
-            QString::fromLatin1(face), points, bold, italic, colour, background });
-    };
-    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
-
-    row("Zelmo", "Zelmo", text("Vantor Azimut et Elévation"), "sans", 8.25, false, false, standard,
-        standard);
-    row("Zelmo", "Q", text("Quitter"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Label1", text("VANTOR"), "serif", 18, true, false, darkRed, standard);
-    row("Zelmo", "Picture3", QString(), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Frame1", text("Coordonnées géographiques"), "sans", 8.25, true, false, maroon,
-        standard);
-    row("Zelmo", "Frame2", text("Coordonnées du satellite"), "sans", 8.25, true, false, maroon,
-        standard);
-    row("Zelmo", "Calcul", text("Calcul"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Frame3", text("Satellite"), "sans", 8.25, true, false, maroon, standard);
-    row("Zelmo", "Label11", text("degrés"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Label12", text("minutes"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Label13", text("points"), "sans", 0, false, false, standard, standard);
-    row("Zelmo", "Label2", text("Latitude"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "D", QString(), "sans", 8.25, false, false, blue, white);
-    row("Zelmo", "M", QString(), "sans", 8.25, false, false, blue, standard);
-    row("Zelmo", "ns", text("Exemple N ou S "), "sans", 8.25, false, false, blue, standard);
-    row("Zelmo", "Label4", text("Longitude"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "D2", QString(), "sans", 8.25, false, false, blue, standard);
-    row("Zelmo", "M2", QString(), "sans", 8.25, false, false, blue, standard);
-    row("Zelmo", "eo", text("Exemple E ou O"), "sans", 8.25, false, false, blue, standard);
-    row("Zelmo", "efface", text("Effacer"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Enreg", text("Enregistrer"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Label5", text("Position"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "D3", text("Exemple: 13 ou 19.2 "), "sans", 9.75, false, false, darkRed, standard);
-    row("Zelmo", "Label7", text("degrés"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Label6", text("Est/Ouest"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "eo2", text("Exemple E ou O "), "sans", 9.75, false, false, darkRed, standard);
-    row("Zelmo", "efface2", text("Effacer"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Label3", text("Azimut"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Azdg", QString(), "sans", 9.75, false, false, red, standard);
-    row("Zelmo", "Label9", text("degrés"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Label8", text("Elévation"), "sans", 8.25, false, false, standard, standard);
-    row("Zelmo", "Eldg", QString(), "sans", 9.75, false, false, red, standard);
-    row("Zelmo", "Label10", text("degrés"), "sans", 8.25, false, false, standard, standard);
-
-    row("Aide", "Aide", text("Aide"), "sans", 8.25, false, false, standard, lightYellow);
-    row("Aide", "Command1", text("OK"), "sans", 8.25, false, false, standard, standard);
-    row("Aide", "Label1", QString(HelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-        "arial", 9.75, false, false, QColor(0, 0, 192), lightYellow);
-    row("Aide", "Label2", text("Vantor Géostationnaires"), "serif", 14.25, true, false, darkRed,
-        lightYellow);
-
-    row("Info", "Infos", text("Info"), "sans", 8.25, false, false, standard, standard);
-    row("Info", "Picture1", QString(), "sans", 8.25, false, false, standard, apricot);
-    row("Info", "Label1", text("VANTOR"), "serif", 18, true, false, standard, apricot);
-    row("Info", "Label2", QString(29, u'_'), "sans", 8.25, false, false, standard, apricot);
-    row("Info", "Label8", QString(), "sans", 8.25, false, false, standard, apricot);
-    row("Info", "Label4", QStringLiteral("Zelmo, version ") + AppInfo::version(), "serif", 12, true,
-        true, standard, apricot);
-    row("Info", "Label3", QString(), "sans", 8.25, false, false, standard, apricot);
-    row("Info", "Label5", text("Pointage des antennes satellite"), "serif", 12, true, false,
-        standard, apricot);
-    row("Info", "Label7", text("Azimut et Elévation"), "serif", 18, true, false, standard, apricot);
-    row("Info", "Label6", QString(), "sans", 8.25, false, false, standard, apricot);
-    row("Info", "Label9", text("Réalisé par l'équipe Zelmo"), "sans", 9.75, true, true, standard,
-        apricot);
-    row("Info", "Command1", text("OK"), "sans", 8.25, false, false, standard, standard);
-    return controls;
-}
-
 // The window and each of its controls by name: labels, fields, buttons, frames and
 // named panels (a plain widget other than the main window's client area).
 QStringList controlNames(QWidget& window)
@@ -221,9 +127,9 @@ void DrawnWindowsTest::init()
 
 void DrawnWindowsTest::controlsAsDrawn_data()
 {
-    // The columns of DrawnControl.
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("face");
     QTest::addColumn<double>("points");
@@ -232,10 +138,10 @@ void DrawnWindowsTest::controlsAsDrawn_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("background");
 
-    for (const DrawnControl& c : drawnControls()) {
+    for (const WindowControl& c : windowControls()) {
         QTest::addRow("%s %s", qPrintable(c.window), qPrintable(c.name))
-            << c.window << c.name << c.text << c.face << c.points << c.bold << c.italic << c.colour
-            << c.background;
+            << c.window << c.name << c.kind << c.text << c.face << c.points << c.bold << c.italic
+            << c.colour << c.background;
     }
 }
 
@@ -254,7 +160,7 @@ void DrawnWindowsTest::everyControlHasOneRow()
     QWidget* shown = w.open(window);
     QVERIFY(shown);
     QStringList rows;
-    for (const DrawnControl& control : drawnControls()) {
+    for (const WindowControl& control : windowControls()) {
         if (control.window == window)
             rows << control.name;
     }
@@ -266,6 +172,7 @@ void DrawnWindowsTest::controlsAsDrawn()
 {
     QFETCH(QString, window);
     QFETCH(QString, name);
+    QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(QString, face);
     QFETCH(double, points);
@@ -280,6 +187,7 @@ void DrawnWindowsTest::controlsAsDrawn()
     QWidget* control = shown->objectName() == name ? shown : shown->findChild<QWidget*>(name);
     QVERIFY(control);
 
+    QCOMPARE(QLatin1String(control->metaObject()->className()), kind);
     QCOMPARE(shownText(*control), text);
     const QFont font = control->font();
     QCOMPARE(font.families(), familiesOf(face));

@@ -6,6 +6,7 @@
 #include "support/layoutchecks.h"
 #include "support/parissession.h"
 #include "support/sitefiles.h"
+#include "support/windowcontrols.h"
 #include "support/windowfixture.h"
 
 #include "gui/translations.h"
@@ -96,42 +97,10 @@ void MainWindowTest::layout_data()
     QTest::addColumn<QRect>("geometry"); // in twips, within the control's container
     QTest::addColumn<QString>("text"); // caption, or tooltip for a text box
 
-    const auto row = [](const char* name, const char* kind, QRect geometry, const char* text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << geometry
-                            << QString::fromUtf8(text);
-    };
-    row("Q", "QPushButton", twips(90, 210, 855, 315), "Quitter");
-    row("Label1", "QLabel", twips(1110, 150, 4815, 405), "VANTOR");
-    row("Picture3", "QLabel", twips(6120, 60, 615, 615), "");
-    row("Frame1", "QGroupBox", twips(180, 720, 3195, 1365), "Coordonnées géographiques");
-    row("Frame2", "QGroupBox", twips(3480, 720, 3195, 1365), "Coordonnées du satellite");
-    row("Calcul", "QPushButton", twips(180, 2130, 6525, 345), "Calcul");
-    row("Frame3", "QGroupBox", twips(150, 2490, 6525, 795), "Satellite");
-    row("Label11", "QLabel", twips(1110, 180, 525, 195), "degrés");
-    row("Label12", "QLabel", twips(1860, 180, 585, 195), "minutes");
-    row("Label13", "QLabel", twips(2610, 180, 405, 195), "points");
-    row("Label2", "QLabel", twips(180, 420, 825, 285), "Latitude");
-    row("D", "QLineEdit", twips(990, 420, 765, 285), "");
-    row("M", "QLineEdit", twips(1770, 420, 765, 285), "");
-    row("ns", "QLineEdit", twips(2550, 420, 465, 285), "Exemple N ou S ");
-    row("Label4", "QLabel", twips(150, 720, 825, 285), "Longitude");
-    row("D2", "QLineEdit", twips(990, 720, 765, 285), "");
-    row("M2", "QLineEdit", twips(1770, 720, 765, 285), "");
-    row("eo", "QLineEdit", twips(2550, 720, 465, 285), "Exemple E ou O");
-    row("efface", "QPushButton", twips(150, 1080, 855, 225), "Effacer");
-    row("Enreg", "QPushButton", twips(1620, 1080, 1005, 225), "Enregistrer");
-    row("Label5", "QLabel", twips(150, 300, 825, 285), "Position");
-    row("D3", "QLineEdit", twips(990, 420, 1425, 285), "Exemple: 13 ou 19.2 ");
-    row("Label7", "QLabel", twips(2490, 300, 525, 255), "degrés");
-    row("Label6", "QLabel", twips(150, 600, 825, 285), "Est/Ouest");
-    row("eo2", "QLineEdit", twips(990, 720, 1425, 285), "Exemple E ou O ");
-    row("efface2", "QPushButton", twips(120, 1080, 855, 225), "Effacer");
-    row("Label3", "QLabel", twips(150, 360, 1245, 255), "Azimut");
-    row("Azdg", "QLineEdit", twips(930, 330, 1425, 285), "");
-    row("Label9", "QLabel", twips(2370, 360, 525, 255), "degrés");
-    row("Label8", "QLabel", twips(3360, 360, 1245, 255), "Elévation");
-    row("Eldg", "QLineEdit", twips(4320, 330, 1425, 285), "");
-    row("Label10", "QLabel", twips(5760, 360, 525, 255), "degrés");
+    for (const WindowControl& c : windowControls()) {
+        if (c.window == u"Zelmo" && !c.place.isNull())
+            QTest::newRow(qPrintable(c.name)) << c.name << c.kind << c.place << c.text;
+    }
 }
 
 void MainWindowTest::layout()
@@ -477,36 +446,10 @@ void MainWindowTest::screenReaderNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("D") << "D"
-                       << "Latitude, degrés"
-                       << "";
-    QTest::newRow("M") << "M"
-                       << "Latitude, minutes"
-                       << "";
-    QTest::newRow("ns") << "ns"
-                        << "Latitude, nord ou sud"
-                        << "Exemple N ou S ";
-    QTest::newRow("D2") << "D2"
-                        << "Longitude, degrés"
-                        << "";
-    QTest::newRow("M2") << "M2"
-                        << "Longitude, minutes"
-                        << "";
-    QTest::newRow("eo") << "eo"
-                        << "Longitude, est ou ouest"
-                        << "Exemple E ou O";
-    QTest::newRow("D3") << "D3"
-                        << "Position du satellite"
-                        << "Exemple: 13 ou 19.2 ";
-    QTest::newRow("eo2") << "eo2"
-                         << "Satellite, est ou ouest"
-                         << "Exemple E ou O ";
-    QTest::newRow("Azdg") << "Azdg"
-                          << "Azimut"
-                          << "";
-    QTest::newRow("Eldg") << "Eldg"
-                          << "Elévation"
-                          << "";
+    for (const WindowControl& c : windowControls()) {
+        if (c.window == u"Zelmo" && c.kind == u"QLineEdit")
+            QTest::newRow(qPrintable(c.name)) << c.name << c.spoken << c.text;
+    }
 }
 
 void MainWindowTest::screenReaderNames()
