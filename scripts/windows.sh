@@ -78,7 +78,9 @@ top="zelmo-$version-windows-x64"
 zip="$PWD/build/windows/$top.zip"
 rm -rf build/windows/zip "$zip"
 (cd build/windows && cpack -G ZIP >/dev/null)
-[ -f "$zip" ] || { echo "cpack made no $zip" >&2; exit 1; }
+listing=$(cmake -E tar tf "$zip") || { echo "cpack made no $zip" >&2; exit 1; }
+# zelmo.exe at the top of the zip's one folder, as a user unzips it.
+grep -qx "$top/zelmo.exe" <<<"$listing" || { echo "$zip: no $top/zelmo.exe" >&2; exit 1; }
 cmake --install build/windows --prefix build/windows/zip >/dev/null
 msi="$PWD/build/windows/$top.msi"
 /usr/bin/python3 scripts/make-msi.py build/windows/data/installer/zelmo.wxs build/windows/zip "$msi"
