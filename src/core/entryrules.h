@@ -9,6 +9,12 @@
 #include <QStringView>
 #include <QtGlobal>
 
+// How many characters a field holds at most: far more than any check lets through,
+// so typing never meets the limit, but a paste that passes unchecked (the change
+// after "Effacer") is cut there, and a huge one cannot stall the window or make
+// site files too large to load back.
+constexpr int fieldCapacity = 64;
+
 // True when the text holds a character other than "0" to "9".
 bool CheckDigits(QStringView text);
 // True when the text holds a character other than "0" to "9", "," and ".".

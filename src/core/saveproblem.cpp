@@ -25,6 +25,8 @@ std::optional<SaveProblem> problemOf(int systemError)
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return SaveProblem::DiskFull;
+    case ERROR_FILE_TOO_LARGE:
+        return SaveProblem::FileTooLarge;
     case ERROR_WRITE_PROTECT:
         return SaveProblem::ReadOnlyDisk;
     case ERROR_ACCESS_DENIED:
@@ -39,6 +41,8 @@ std::optional<SaveProblem> problemOf(int systemError)
     case EDQUOT:
 #endif
         return SaveProblem::DiskFull;
+    case EFBIG:
+        return SaveProblem::FileTooLarge;
     case EROFS:
         return SaveProblem::ReadOnlyDisk;
     case EACCES:
@@ -81,6 +85,8 @@ QString saveProblemText(SaveProblem problem)
         return QStringLiteral("un fichier spécial porte déjà ce nom.");
     case SaveProblem::DiskFull:
         return QStringLiteral("le disque est plein.");
+    case SaveProblem::FileTooLarge:
+        return QStringLiteral("le fichier dépasse la taille permise.");
     case SaveProblem::ReadOnlyDisk:
         return QStringLiteral("le disque est protégé en écriture.");
     case SaveProblem::Other:

@@ -11,6 +11,7 @@ enum class SaveProblem {
     FolderInTheWay,
     SpecialFileInTheWay, // a named pipe, a device or a socket
     DiskFull,
+    FileTooLarge, // beyond the size the system allows this program's files
     ReadOnlyDisk,
     Other
 };

@@ -3,22 +3,37 @@
 
 #include "core/sitefile.h"
 
+#include <QStringDecoder>
+
 #include <optional>
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isDelimiter(char c) { return c == ',' || isLineEnd(c); }
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isDelimiter(QChar c) { return c == u',' || isLineEnd(c); }
+
+// The text of a site file. The program writes one byte a character (Latin-1); an
+// editor may have saved the file in UTF-8 or UTF-16 with a byte-order mark
+// (Windows' Notepad does), which then says how to read it and is no part of the
+// first field.
+QString decodeSiteFile(QByteArrayView bytes)
+{
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (!encoding)
+        return QString::fromLatin1(bytes);
+    QStringDecoder decode(*encoding); // drops the mark
+    return decode(bytes);
+}
 
 class FieldReader {
 public:
-    explicit FieldReader(QByteArrayView bytes)
-        : m_bytes(bytes)
+    explicit FieldReader(QStringView text)
+        : m_text(text)
     {
     }
 
-    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    bool atEnd() const { return m_pos >= m_text.size(); }
     // Whether the last field read was followed by a delimiter, not by the end.
     bool delimited() const { return m_delimited; }
 
@@ -29,26 +44,26 @@ public:
             ++m_pos;
         if (atEnd())
             return std::nullopt;
-        auto text = peek() == '"' ? quoted() : unquoted();
+        auto text = peek() == u'"' ? quoted() : unquoted();
         if (text)
             skipDelimiter();
         return text;
     }
 
 private:
-    char peek() const { return m_bytes[m_pos]; }
+    QChar peek() const { return m_text[m_pos]; }
 
     std::optional<QString> quoted()
     {
-        const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
+        const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
         if (close < 0)
             return std::nullopt;
-        const QByteArrayView text = m_bytes.sliced(m_pos + 1, close - m_pos - 1);
+        const QStringView text = m_text.sliced(m_pos + 1, close - m_pos - 1);
         m_pos = close + 1;
         // Whatever stands between the closing quote and the delimiter is dropped.
         while (!atEnd() && !isDelimiter(peek()))
             ++m_pos;
-        return QString::fromLatin1(text);
+        return text.toString();
     }
 
     std::optional<QString> unquoted()
@@ -56,10 +71,10 @@ private:
         const qsizetype start = m_pos;
         while (!atEnd() && !isDelimiter(peek()))
             ++m_pos;
-        QByteArrayView text = m_bytes.sliced(start, m_pos - start);
+        QStringView text = m_text.sliced(start, m_pos - start);
         while (!text.isEmpty() && isBlank(text.back()))
             text.chop(1);
-        return QString::fromLatin1(text);
+        return text.toString();
     }
 
     void skipDelimiter()
@@ -67,13 +82,13 @@ private:
         m_delimited = !atEnd();
         if (atEnd())
             return;
-        const char c = peek();
+        const QChar c = peek();
         ++m_pos;
-        if (c == '\r' && !atEnd() && peek() == '\n')
+        if (c == u'\r' && !atEnd() && peek() == u'\n')
             ++m_pos;
     }
 
-    QByteArrayView m_bytes;
+    QStringView m_text;
     qsizetype m_pos = 0;
     bool m_delimited = false;
 };
@@ -83,7 +98,8 @@ private:
 SiteRecords readSiteRecords(QByteArrayView bytes, FileEnd end)
 {
     SiteRecords result;
-    FieldReader reader(bytes);
+    const QString decoded = decodeSiteFile(bytes);
+    FieldReader reader(decoded);
     while (!reader.atEnd()) {
         SiteRecord record;
         for (QString& field : record) {
@@ -101,6 +117,17 @@ SiteRecords readSiteRecords(QByteArrayView bytes, FileEnd end)
         result.records.append(record);
     }
     return result;
+}
+
+std::optional<char32_t> unsavableCharacter(const SiteRecord& record)
+{
+    for (const QString& field : record) {
+        for (const char32_t c : field.toUcs4()) {
+            if (c == U'"' || c > 0xFF)
+                return c;
+        }
+    }
+    return std::nullopt;
 }
 
 QByteArray writeSiteRecord(const SiteRecord& record)

@@ -3,9 +3,13 @@
 
 #include "core/sitestore.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
 
 #include <span>
 
@@ -59,10 +63,58 @@ std::optional<QByteArray> readOld(const QString& path)
     return start->bytes;
 }
 
+QString failure(const QString& name, const QString& reason)
+{
+    return QStringLiteral("Impossible d'enregistrer le fichier %1 : %2").arg(name, reason);
+}
+
 QString failure(const QString& name, SaveProblem problem)
 {
-    return QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
-        .arg(name, saveProblemText(problem));
+    return failure(name, saveProblemText(problem));
+}
+
+// Why a field's text cannot be saved. The character is shown as itself, or by
+// its code when it has no face of its own.
+QString unsavable(char32_t c)
+{
+    const bool visible = QChar::isPrint(c) && !QChar::isSpace(c);
+    const QString shown = visible
+        ? QStringLiteral("« %1 »").arg(QString::fromUcs4(&c, 1))
+        : QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+    return QStringLiteral("il ne peut pas contenir le caractère %1.").arg(shown);
+}
+
+}
+
+// Two windows of the program that save or load the site in one folder take turns,
+// so that neither meets Lat from one save and Long from another. The lock is kept
+// in the system's temporary folder, named after the site's folder: a folder that
+// forbids new files, or a full disk, can still be saved to as before, and nothing
+// is left beside Lat and Long. A lock left by a program that ended is taken over.
+QString siteLockPath(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString where = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QByteArray key
+        = QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("zelmo-site-%1.lock").arg(QLatin1String(key)));
+}
+
+namespace {
+
+// QLockFile's own wait doubles its pauses from 100 ms on, so that within a few
+// seconds a waiting window looks only a few times, and two busy windows can keep
+// it out; short, even pauses give it its turn.
+bool lockWithin(QLockFile& lock, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 // One of the two files being saved.
@@ -100,16 +152,26 @@ QString putBack(std::span<Target> targets, const QString& message, const StagedF
 
 }
 
-SiteStore::SiteStore(QString folder, StagedFileFactory stage)
+SiteStore::SiteStore(QString folder, StagedFileFactory stage, OtherWindows others)
     : m_folder(std::move(folder))
     , m_stage(std::move(stage))
+    , m_others(others)
 {
+}
+
+bool SiteStore::lockWithinWait(QLockFile& lock) const
+{
+    return m_others == OtherWindows::NoneThere || lockWithin(lock, lockWaitMs);
 }
 
 QString SiteStore::path(const QString& name) const { return QDir(m_folder).filePath(name); }
 
 LoadedSite SiteStore::load() const
 {
+    // Loading says nothing: should the lock not come in time, the files are read
+    // as they are.
+    QLockFile lock(siteLockPath(m_folder));
+    lockWithinWait(lock);
     LoadedSite site;
     const auto lat = readRecords(path(latName));
     if (!lat)
@@ -124,6 +186,20 @@ LoadedSite SiteStore::load() const
 
 std::optional<QString> SiteStore::save(const SiteRecord& lat, const SiteRecord& lon) const
 {
+    // What cannot be read back the same is not written.
+    for (const auto& [name, record] : { std::pair { latName, lat }, std::pair { longName, lon } }) {
+        if (const auto c = unsavableCharacter(record))
+            return failure(name, unsavable(*c));
+    }
+    QLockFile lock(siteLockPath(m_folder));
+    if (!lockWithinWait(lock)) {
+        return lock.error() == QLockFile::LockFailedError
+            ? QStringLiteral("Impossible d'enregistrer le site : une autre fenêtre de Zelmo "
+                             "l'enregistre ou le lit en ce moment.")
+            : QStringLiteral("Impossible d'enregistrer le site : le verrou du site n'a pas pu "
+                             "être posé.");
+    }
+
     Target targets[2] = {
         { latName, path(latName), writeSiteRecord(lat) },
         { longName, path(longName), writeSiteRecord(lon) },

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QLockFile;
+
 // What loading found: the complete records of Lat, then of Long. Loading ends at
 // a missing or unreadable Lat, or at one whose content is not whole records.
 struct LoadedSite {
@@ -21,15 +23,29 @@ struct LoadedSite {
 // further, and counts as not whole records.
 constexpr qint64 maxSiteFileBytes = qint64(64) * 1024;
 
+// The lock under which the site in a folder is saved and loaded, and how long a
+// save or a load waits for it: long enough for the other window's save, which takes
+// milliseconds.
+QString siteLockPath(const QString& folder);
+constexpr int lockWaitMs = 3000;
+
 // The site files "Lat" (D, M, ns) and "Long" (D2, M2, eo) in one folder: the
 // program's working directory, or a test's own folder.
+// Whether another program may save or load the same site: the program's own windows
+// take turns; a test that saves thousands of times in a folder of its own need not
+// wait for the disk to record a lock each time.
+enum class OtherWindows { TakeTurns, NoneThere };
+
 class SiteStore {
 public:
-    explicit SiteStore(QString folder, StagedFileFactory stage = stageWithSaveFile);
+    explicit SiteStore(QString folder, StagedFileFactory stage = stageWithSaveFile,
+        OtherWindows others = OtherWindows::TakeTurns);
 
-    LoadedSite load() const;
+    LoadedSite load() const; // under the same lock as save()
 
-    // Writes Lat, then Long. Where the folder allows new files, both new files are
+    // Writes Lat, then Long, under a lock that another window's save and load
+    // honour. A text holding a character the files cannot hold is refused before
+    // anything is written. Where the folder allows new files, both new files are
     // written in full before either replaces its old one. Whenever a step fails,
     // each file already changed gets its old content back (or is removed if it did
     // not exist), as far as the old content could be read. Returns the message that
@@ -39,6 +55,9 @@ public:
 private:
     QString path(const QString& name) const;
 
+    bool lockWithinWait(QLockFile& lock) const;
+
     QString m_folder;
     StagedFileFactory m_stage;
+    OtherWindows m_others;
 };

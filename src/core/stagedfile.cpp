@@ -35,10 +35,14 @@ public:
             [this] { return m_oldFile.open(QIODevice::WriteOnly | QIODevice::ExistingOnly); });
         return m_inPlace;
     }
+    // Written through to the system, not only into Qt's buffer: a full disk or a
+    // size limit answers here, while the old file is still whole. (QSaveFile would
+    // only meet the error while committing, and still rename the short file over
+    // the old one.)
     bool write(const QByteArray& bytes) override
     {
         QFileDevice& file = m_inPlace ? static_cast<QFileDevice&>(m_oldFile) : m_saveFile;
-        return attempt([&] { return file.write(bytes) == bytes.size(); });
+        return attempt([&] { return file.write(bytes) == bytes.size() && file.flush(); });
     }
     bool commit() override
     {

@@ -8,6 +8,7 @@
 
 #include "gui/mainwindow.h"
 
+#include "core/entryrules.h"
 #include "gui/aboutwindow.h"
 #include "gui/desktophost.h"
 #include "gui/formlayout.h"
@@ -23,8 +24,6 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPushButton>
-
-#include <limits>
 
 namespace {
 
@@ -120,7 +119,7 @@ QLineEdit* MainWindow::addField(QWidget* parent, Field field, QRect geometry)
     edit->setObjectName(controlName(controlOf(field)));
     edit->setGeometry(geometry);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setMaxLength(std::numeric_limits<int>::max()); // no limit: the checks decide
+    edit->setMaxLength(fieldCapacity);
     m_controls[controlOf(field)] = edit;
     return edit;
 }

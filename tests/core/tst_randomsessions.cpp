@@ -271,12 +271,12 @@ private:
         r.setText(field, text);
     }
 
-    // Saving writes the files in place, with no wait for the disk: what is tested
-    // here is the program's logic, thousands of times; the site tests cover the
-    // real, synced save.
+    // Saving writes the files in place, with no wait for the disk and no lock for
+    // other windows: what is tested here is the program's logic, thousands of times;
+    // the site tests cover the real, synced and locked save.
     struct Running : RecordedForm {
         explicit Running(const QString& folder)
-            : RecordedForm(folder, stageInPlace)
+            : RecordedForm(folder, stageInPlace, OtherWindows::NoneThere)
         {
         }
         QMap<Field, QStringList> undo; // the texts the user's changes replaced

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,13 @@ QStringList flatten(const QList<SiteRecord>& records)
     for (const SiteRecord& record : records)
         texts << record[0] << record[1] << record[2];
     return texts;
+}
+
+// A text as an editor saves it in UTF-16, byte-order mark first.
+QByteArray utf16(QStringView text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encode(encoding, QStringConverter::Flag::WriteBom);
+    return encode(text);
 }
 
 // English words a save message could carry if the system's own text got through.
@@ -118,6 +126,9 @@ private slots:
     void savesAndLoadsBack_data();
     void savesAndLoadsBack();
     void savingTwiceKeepsTheLastSave();
+    void whatCannotLoadBackIsNotSaved_data();
+    void whatCannotLoadBackIsNotSaved();
+    void everySavedTextLoadsBack();
     void saveFailureKeepsOldFiles_data();
     void saveFailureKeepsOldFiles();
     void saveInterruptedAtEveryStep_data();
@@ -172,6 +183,32 @@ void SiteFileTest::reads_data()
     QTest::addRow("bytes beyond ASCII")
         << QByteArray("\"4\xe9\",\"\xff\",\"N\"\r\n")
         << QStringList { QString::fromUtf8("4\u00e9"), QString::fromUtf8("\u00ff"), "N" } << true;
+    // What an editor's byte-order mark says is how the file is read; the mark itself
+    // is no part of the first field.
+    QTest::addRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf\"48\",\"51\",\"N\"\r\n")
+                                << QStringList { "48", "51", "N" } << true;
+    QTest::addRow("UTF-8 mark, unquoted") << QByteArray("\xef\xbb\xbf"
+                                                        "48,51,N\r\n")
+                                          << QStringList { "48", "51", "N" } << true;
+    QTest::addRow("UTF-8 mark, text beyond ASCII")
+        << QByteArray("\xef\xbb\xbf\"4\xc3\xa9\",\"5\",\"N\"\r\n")
+        << QStringList { QString::fromUtf8("4\u00e9"), "5", "N" } << true;
+    QTest::addRow("UTF-8 mark alone") << QByteArray("\xef\xbb\xbf") << QStringList() << true;
+    QTest::addRow("UTF-16 little-endian")
+        << utf16(u"\"48\",\"51\",\"N\"\r\n", QStringConverter::Utf16LE)
+        << QStringList { "48", "51", "N" } << true;
+    QTest::addRow("UTF-16 big-endian")
+        << utf16(u"\"48\",\"51\",\"N\"\r\n", QStringConverter::Utf16BE)
+        << QStringList { "48", "51", "N" } << true;
+    QTest::addRow("UTF-16, two unquoted records")
+        << utf16(u"1,2,N\r\n3,4,S", QStringConverter::Utf16LE)
+        << QStringList { "1", "2", "N", "3", "4", "S" } << true;
+    QTest::addRow("UTF-16 cut short")
+        << utf16(u"\"48\",\"51\"", QStringConverter::Utf16LE) << QStringList() << false;
+    // Without a mark, a byte is a character, as the program writes them.
+    QTest::addRow("mark not at the start")
+        << QByteArray("\"4\xef\xbb\xbf\",\"5\",\"N\"\r\n")
+        << QStringList { QString::fromUtf8("4\u00ef\u00bb\u00bf"), "5", "N" } << true;
 }
 
 void SiteFileTest::reads()
@@ -237,6 +274,13 @@ void SiteFileTest::loads_data()
     QTest::addRow("values the checks would refuse")
         << QByteArray("\"4 8\",\"x,y\",\"N\"\r\n") << QByteArray("\"999\",\"\",\"O\"\r\n")
         << QStringList { "4 8", "x,y", "N", "999", "", "O" };
+    // Saved again by Windows' Notepad, as "UTF-8 avec BOM" and as "Unicode".
+    QTest::addRow("UTF-8 with a mark") << "\xef\xbb\xbf" + paris << "\xef\xbb\xbf" + parisLong
+                                       << QStringList { "48", "51", "N", "2", "21", "E" };
+    QTest::addRow("UTF-16 with a mark")
+        << utf16(QString::fromLatin1(paris), QStringConverter::Utf16LE)
+        << utf16(QString::fromLatin1(parisLong), QStringConverter::Utf16LE)
+        << QStringList { "48", "51", "N", "2", "21", "E" };
 }
 
 void SiteFileTest::loads()
@@ -365,6 +409,75 @@ void SiteFileTest::savingTwiceKeepsTheLastSave()
     QCOMPARE(s.read(QStringLiteral("Lat")), QByteArray("\"1\",\"2\",\"S\"\r\n"));
     QCOMPARE(s.read(QStringLiteral("Long")), QByteArray("\"3\",\"4\",\"O\"\r\n"));
     QCOMPARE(s.entries(), (QStringList { "Lat", "Long" }));
+}
+
+// A double quote would end its field, and a character beyond Latin-1 has no byte
+// of its own: the save is refused, with the reason, and the old files stay.
+void SiteFileTest::whatCannotLoadBackIsNotSaved_data()
+{
+    QTest::addColumn<QStringList>("site");
+    QTest::addColumn<QString>("message");
+
+    const auto refused = [](const char* name, const char* shown) {
+        return QStringLiteral("Impossible d'enregistrer le fichier %1 : il ne peut pas contenir "
+                              "le caractère %2.")
+            .arg(QLatin1String(name), QString::fromUtf8(shown));
+    };
+    QTest::addRow("a double quote in M")
+        << QStringList { "48", "5\"1", "N", "2", "21", "E" } << refused("Lat", "« \" »");
+    QTest::addRow("a double quote alone in eo")
+        << QStringList { "48", "51", "N", "2", "21", "\"" } << refused("Long", "« \" »");
+    QTest::addRow("beyond Latin-1 in D2")
+        << QStringList { "48", "51", "N", QString::fromUtf8("2\u2603"), "21", "E" }
+        << refused("Long", "« \u2603 »");
+    QTest::addRow("beyond the first plane in ns")
+        << QStringList { "48", "51", QString::fromUtf8("\U0001F600"), "2", "21", "E" }
+        << refused("Lat", "« \U0001F600 »");
+    QTest::addRow("an invisible one in D") << QStringList { QString::fromUtf8("4\u200b8"), "51",
+        "N", "2", "21", "E" } << refused("Lat", "U+200B");
+}
+
+void SiteFileTest::whatCannotLoadBackIsNotSaved()
+{
+    QFETCH(QStringList, site);
+    QFETCH(QString, message);
+    Site s;
+    const QByteArray oldLat("\"10\",\"11\",\"S\"\r\n");
+    const QByteArray oldLong("\"12\",\"13\",\"O\"\r\n");
+    s.write(QStringLiteral("Lat"), oldLat);
+    s.write(QStringLiteral("Long"), oldLong);
+    s.presetSite(site);
+    s.form.enregistrer();
+    QCOMPARE(s.recorder.messages, QStringList { message });
+    QCOMPARE(s.read(QStringLiteral("Lat")), oldLat);
+    QCOMPARE(s.read(QStringLiteral("Long")), oldLong);
+    QCOMPARE(s.texts(), site); // the fields keep what the user may still mend
+}
+
+// Any other text a field can hold, of any byte from 0 to 255 but the quote, loads
+// back into the same six texts.
+void SiteFileTest::everySavedTextLoadsBack()
+{
+    QTemporaryDir folder;
+    const SiteStore store(folder.path(), stageInPlace, OtherWindows::NoneThere);
+    QRandomGenerator random(28);
+    const auto randomText = [&random] {
+        QString text(random.bounded(9), Qt::Uninitialized);
+        for (QChar& c : text) {
+            do
+                c = QChar(random.bounded(256));
+            while (c == u'"');
+        }
+        return text;
+    };
+    for (int round = 0; round < 500; ++round) {
+        const SiteRecord lat { randomText(), randomText(), randomText() };
+        const SiteRecord lon { randomText(), randomText(), randomText() };
+        QCOMPARE(store.save(lat, lon), std::nullopt);
+        const LoadedSite loaded = store.load();
+        QCOMPARE(loaded.lat, QList<SiteRecord> { lat });
+        QCOMPARE(loaded.lon, QList<SiteRecord> { lon });
+    }
 }
 
 void SiteFileTest::saveFailureKeepsOldFiles_data()

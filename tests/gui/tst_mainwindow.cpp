@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,7 +41,8 @@ private slots:
     void layout_data();
     void layout();
     void clientArea();
-    void fieldsAreCentredAndUnlimited();
+    void fieldsAreCentredAndHoldFarMoreThanTyped();
+    void hugePasteAfterClearingKeepsTheWindowResponsive();
     void colours();
     void menus();
     void firstFocusIsD3_data();
@@ -148,7 +150,9 @@ void MainWindowTest::clientArea()
     QCOMPARE(w.control<QLabel>(QStringLiteral("Picture3"))->pixmap().size(), QSize(37, 36));
 }
 
-void MainWindowTest::fieldsAreCentredAndUnlimited()
+// No check lets more than five characters stay; a field holds fieldCapacity, so
+// typing never meets that limit.
+void MainWindowTest::fieldsAreCentredAndHoldFarMoreThanTyped()
 {
     Window w(m_folder.path());
     const QString longText(40000, u'1');
@@ -156,10 +160,35 @@ void MainWindowTest::fieldsAreCentredAndUnlimited()
         QCOMPARE(edit->alignment(), Qt::AlignCenter);
         edit->blockSignals(true); // the length itself, not what the checks make of it
         edit->setText(longText);
-        QCOMPARE(edit->text().size(), longText.size());
+        QCOMPARE(edit->text(), longText.left(fieldCapacity));
         edit->blockSignals(false);
     }
     QCOMPARE(w.window.findChildren<QLineEdit*>().size(), 10);
+}
+
+// After "Effacer" the next change passes unchecked: a paste of megabytes then is cut
+// to what a field holds, at once, and saves and loads back the same.
+void MainWindowTest::hugePasteAfterClearingKeepsTheWindowResponsive()
+{
+    Window w(m_folder.path());
+    QVERIFY(w.show());
+    QTest::mouseClick(w.control(QStringLiteral("efface")), Qt::LeftButton);
+    QLineEdit* degrees = w.field(QStringLiteral("D"));
+    QApplication::clipboard()->setText(QString(10 * 1024 * 1024, u'4'));
+
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(degrees, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // the repaint of what was pasted
+    // Thousands of times what the cut paste takes, far below the seconds a whole
+    // one would.
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(degrees->text(), QString(fieldCapacity, u'4'));
+
+    QTest::mouseClick(w.control(QStringLiteral("Enreg")), Qt::LeftButton);
+    QCOMPARE(w.host.messages, QStringList());
+    Window next(m_folder.path());
+    QCOMPARE(next.field(QStringLiteral("D"))->text(), degrees->text());
 }
 
 void MainWindowTest::colours()

@@ -83,8 +83,9 @@ struct RecordedForm {
     FormRecorder recorder;
     ZelmoForm form;
 
-    explicit RecordedForm(const QString& siteFolder, StagedFileFactory stage = stageWithSaveFile)
-        : form(recorder, recorder, SiteStore(siteFolder, std::move(stage)))
+    explicit RecordedForm(const QString& siteFolder, StagedFileFactory stage = stageWithSaveFile,
+        OtherWindows others = OtherWindows::TakeTurns)
+        : form(recorder, recorder, SiteStore(siteFolder, std::move(stage), others))
     {
         recorder.changed = [this](Field field) { form.fieldChanged(field); };
     }
