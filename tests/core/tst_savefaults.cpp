@@ -42,7 +42,7 @@ bool fillDisk(const QDir& folder, qint64 free)
     const QByteArray block(512, 'x');
     while (fill.write(block) == block.size()) { }
     fill.close();
-    return fill.resize(qMax<qint64>(0, fill.size() - free));
+    return free == 0 || fill.resize(qMax<qint64>(0, fill.size() - free));
 }
 
 }

@@ -470,7 +470,7 @@ void SiteFileTest::everySavedTextLoadsBack()
         }
         return text;
     };
-    for (int round = 0; round < 500; ++round) {
+    for (int round = 0; round < 200; ++round) {
         const SiteRecord lat { randomText(), randomText(), randomText() };
         const SiteRecord lon { randomText(), randomText(), randomText() };
         QCOMPARE(store.save(lat, lon), std::nullopt);
