@@ -84,25 +84,6 @@ QString unsavable(char32_t c)
     return QStringLiteral("il ne peut pas contenir le caractère %1.").arg(shown);
 }
 
-}
-
-// Two windows of the program that save or load the site in one folder take turns,
-// so that neither meets Lat from one save and Long from another. The lock is kept
-// in the system's temporary folder, named after the site's folder: a folder that
-// forbids new files, or a full disk, can still be saved to as before, and nothing
-// is left beside Lat and Long. A lock left by a program that ended is taken over.
-QString siteLockPath(const QString& folder)
-{
-    const QFileInfo info(folder);
-    const QString where = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    const QByteArray key
-        = QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("zelmo-site-%1.lock").arg(QLatin1String(key)));
-}
-
-namespace {
-
 // QLockFile's own wait doubles its pauses from 100 ms on, so that within a few
 // seconds a waiting window looks only a few times, and two busy windows can keep
 // it out; short, even pauses give it its turn.
@@ -150,6 +131,21 @@ QString putBack(std::span<Target> targets, const QString& message, const StagedF
     return text;
 }
 
+}
+
+// Two windows of the program that save or load the site in one folder take turns,
+// so that neither meets Lat from one save and Long from another. The lock is kept
+// in the system's temporary folder, named after the site's folder: a folder that
+// forbids new files, or a full disk, can still be saved to as before, and nothing
+// is left beside Lat and Long. A lock left by a program that ended is taken over.
+QString siteLockPath(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString where = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QByteArray key
+        = QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("zelmo-site-%1.lock").arg(QLatin1String(key)));
 }
 
 SiteStore::SiteStore(QString folder, StagedFileFactory stage, OtherWindows others)

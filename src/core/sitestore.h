@@ -29,13 +29,13 @@ constexpr qint64 maxSiteFileBytes = qint64(64) * 1024;
 QString siteLockPath(const QString& folder);
 constexpr int lockWaitMs = 3000;
 
-// The site files "Lat" (D, M, ns) and "Long" (D2, M2, eo) in one folder: the
-// program's working directory, or a test's own folder.
 // Whether another program may save or load the same site: the program's own windows
 // take turns; a test that saves thousands of times in a folder of its own need not
 // wait for the disk to record a lock each time.
 enum class OtherWindows { TakeTurns, NoneThere };
 
+// The site files "Lat" (D, M, ns) and "Long" (D2, M2, eo) in one folder: the
+// program's working directory, or a test's own folder.
 class SiteStore {
 public:
     explicit SiteStore(QString folder, StagedFileFactory stage = stageWithSaveFile,
