@@ -12,7 +12,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" clang-format clang-tidy clazy reuse desktop-file-utils \
-    appstream lintian dpkg-dev devscripts clang libclang-rt-14-dev
+    appstream lintian dpkg-dev devscripts clang libclang-rt-dev
 
 passed=0
 skipped=0

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // The eight input texts as the user left them.
 struct PointingFields {
     QString D, M, ns; // site latitude: degrees, minutes, "N" or "S"
@@ -12,7 +14,7 @@ struct PointingFields {
     QString D3, eo2; // satellite orbital position: decimal degrees, "E" or "O"
 };
 
-enum class PointingStatus {
+enum class PointingStatus : std::uint8_t {
     Done,
     SatelliteIncomplete, // D3 or eo2 empty: checked first
     SiteIncomplete, // one of the six site fields empty

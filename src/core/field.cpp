@@ -5,11 +5,16 @@
 
 #include <QMetaEnum>
 
+#include <type_traits>
+
 namespace {
 
 template <typename Enum> QString enumeratorName(Enum value)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)));
+    // The enumerators' own small unsigned type widens without a warning to the int
+    // that valueToKey takes up to Qt 6.10 and to the quint64 it takes from Qt 6.11.
+    const auto number = static_cast<std::underlying_type_t<Enum>>(value);
+    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(number));
 }
 
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 // The controls of the main window. Enumerators carry the controls' object names,
 // the short French names of the window's layout, rather than this code's own
 // camelCase: a name read in a test failure is the name on the window.
@@ -13,11 +15,27 @@ namespace Zelmo {
 Q_NAMESPACE
 
 // The ten text boxes.
-enum class Field { D, M, ns, D2, M2, eo, D3, eo2, Azdg, Eldg };
+enum class Field : std::uint8_t { D, M, ns, D2, M2, eo, D3, eo2, Azdg, Eldg };
 Q_ENUM_NS(Field)
 
 // Every control that takes the focus: the text boxes first, in the order of Field.
-enum class Control { D, M, ns, D2, M2, eo, D3, eo2, Azdg, Eldg, Calcul, Q, efface, efface2, Enreg };
+enum class Control : std::uint8_t {
+    D,
+    M,
+    ns,
+    D2,
+    M2,
+    eo,
+    D3,
+    eo2,
+    Azdg,
+    Eldg,
+    Calcul,
+    Q,
+    efface,
+    efface2,
+    Enreg
+};
 Q_ENUM_NS(Control)
 }
 

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Why a site file could not be written, as the user is told.
-enum class SaveProblem {
+enum class SaveProblem : std::uint8_t {
     AccessDenied,
     FolderInTheWay,
     SpecialFileInTheWay, // a named pipe, a device or a socket

@@ -122,7 +122,8 @@ SiteRecords readSiteRecords(QByteArrayView bytes, FileEnd end)
 std::optional<char32_t> unsavableCharacter(const SiteRecord& record)
 {
     for (const QString& field : record) {
-        for (const char32_t c : field.toUcs4()) {
+        const QList<uint> characters = field.toUcs4();
+        for (const char32_t c : characters) {
             if (c == U'"' || c > 0xFF)
                 return c;
         }

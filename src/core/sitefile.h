@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // One line of a site file: Lat holds D, M, ns; Long holds D2, M2, eo.
@@ -29,7 +30,7 @@ struct SiteRecords {
 // Cut: the bytes are only the start of a longer file. A record then counts only
 // when something follows its third field, since the cut may have shortened an
 // unquoted field ("NN" cut to "N").
-enum class FileEnd { Whole, Cut };
+enum class FileEnd : std::uint8_t { Whole, Cut };
 SiteRecords readSiteRecords(QByteArrayView bytes, FileEnd end = FileEnd::Whole);
 
 // The one line the program writes: three quoted texts, commas, CR LF, one byte a

@@ -100,12 +100,19 @@ bool lockWithin(QLockFile& lock, int ms)
 
 // One of the two files being saved.
 struct Target {
+    Target(QString fileName, QString filePath, QByteArray newContent)
+        : name(std::move(fileName))
+        , path(std::move(filePath))
+        , content(std::move(newContent))
+    {
+    }
+
     QString name;
     QString path;
     QByteArray content;
     bool existed = false;
-    std::optional<QByteArray> old = {};
-    std::unique_ptr<StagedFile> staged = {};
+    std::optional<QByteArray> old;
+    std::unique_ptr<StagedFile> staged;
     bool changed = false; // the file on disk no longer holds its old content
 };
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 class QLockFile;
@@ -32,7 +33,7 @@ constexpr int lockWaitMs = 3000;
 // Whether another program may save or load the same site: the program's own windows
 // take turns; a test that saves thousands of times in a folder of its own need not
 // wait for the disk to record a lock each time.
-enum class OtherWindows { TakeTurns, NoneThere };
+enum class OtherWindows : std::uint8_t { TakeTurns, NoneThere };
 
 // The site files "Lat" (D, M, ns) and "Long" (D2, M2, eo) in one folder: the
 // program's working directory, or a test's own folder.

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -31,7 +32,7 @@ using StagedFileFactory = std::function<std::unique_ptr<StagedFile>(const QStrin
 
 // Whether a temporary file may be tried first. Refused is what a folder that
 // forbids new files answers; tests ask for it to take the in-place path anywhere.
-enum class Temporaries { Tried, Refused };
+enum class Temporaries : std::uint8_t { Tried, Refused };
 
 // The new content goes to a temporary file (QSaveFile) that is renamed over the
 // old one, its permissions kept. When the temporary cannot be made and the old

@@ -124,7 +124,8 @@ QGroupBox* addFrame(QWidget* parent, const char* name, QRect geometry, const QSt
 
 void useWindowFont(QWidget* frame, const QFont& windowFont)
 {
-    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QList<QWidget*> children = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
         if (!child->testAttribute(Qt::WA_SetFont))
             child->setFont(windowFont);
     }

@@ -25,6 +25,8 @@
 #include <QMetaEnum>
 #include <QPushButton>
 
+#include <vector>
+
 namespace {
 
 const QColor darkRed(192, 0, 0);
@@ -32,21 +34,32 @@ const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 
 // Every text box, in the order of Field.
-QList<Field> everyField()
+std::vector<Field> everyField()
 {
     const QMetaEnum fields = QMetaEnum::fromType<Field>();
-    QList<Field> list;
+    std::vector<Field> list;
+    list.reserve(static_cast<std::size_t>(fields.keyCount()));
     for (int i = 0; i < fields.keyCount(); ++i)
-        list.append(static_cast<Field>(fields.value(i)));
+        list.push_back(static_cast<Field>(fields.value(i)));
     return list;
 }
 
 }
 
+namespace {
+
+// The desktop's own beep, message box and focus, for a window whose caller brings
+// no host of its own.
+std::unique_ptr<FormHost> desktopHost(MainWindow& window)
+{
+    const auto widgets = [&window](Control control) { return window.widget(control); };
+    return std::make_unique<DesktopHost>(window, widgets);
+}
+
+}
+
 MainWindow::MainWindow(const QString& siteFolder, FormHost* host)
-    : m_ownHost(host ? nullptr
-                     : std::make_unique<DesktopHost>(
-                         *this, [this](Control control) { return widget(control); }))
+    : m_ownHost(host ? nullptr : desktopHost(*this))
     , m_host(host ? *host : *m_ownHost)
     , m_form(*this, m_host, SiteStore(siteFolder))
 {

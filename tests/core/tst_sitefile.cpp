@@ -730,10 +730,9 @@ void SiteFileTest::namedPipeNeitherBlocksNorIsReplaced()
         const QByteArray before = s.read(other);
         s.presetSite({ "43", "42", "N", "2", "21", "E" });
         s.form.enregistrer();
-        QCOMPARE(s.recorder.messages,
-            QStringList { QStringLiteral(
-                "Impossible d'enregistrer le fichier %1 : un fichier spécial porte déjà ce nom.")
-                              .arg(pipe) });
+        const QString message = QStringLiteral(
+            "Impossible d'enregistrer le fichier %1 : un fichier spécial porte déjà ce nom.");
+        QCOMPARE(s.recorder.messages, QStringList { message.arg(pipe) });
         QVERIFY(!QFileInfo(QDir(s.folder.path()).filePath(pipe)).isFile()); // still the pipe
         QCOMPARE(s.read(other), before);
     }

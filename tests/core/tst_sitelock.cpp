@@ -90,11 +90,11 @@ void SiteLockTest::twoSaversNeverMixTheSite()
         QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
         QCOMPARE(saver->exitCode(), 0);
     }
-    QVERIFY2(mixed.isEmpty(),
-        qPrintable(QStringLiteral("%1 of %2 loads mixed two saves, first: %3")
-                       .arg(mixed.size())
-                       .arg(loads)
-                       .arg(mixed.value(0))));
+    const QString found = QStringLiteral("%1 of %2 loads mixed two saves, first: %3")
+                              .arg(mixed.size())
+                              .arg(loads)
+                              .arg(mixed.value(0));
+    QVERIFY2(mixed.isEmpty(), qPrintable(found));
     const LoadedSite last = store.load();
     QVERIFY2(isOneSave(last), qPrintable(describe(last)));
 }

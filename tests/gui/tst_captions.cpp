@@ -207,13 +207,13 @@ void CaptionsTest::noTwoOverlap()
             if (all[i].owner == all[j].owner)
                 continue;
             const QRect both = all[i].rect & all[j].rect;
-            QVERIFY2(both.isEmpty(),
-                qPrintable(QStringLiteral("%1 and %2 share %3x%4 px at %5,%6")
-                               .arg(all[i].what, all[j].what)
-                               .arg(both.width())
-                               .arg(both.height())
-                               .arg(both.x())
-                               .arg(both.y())));
+            const QString shared = QStringLiteral("%1 and %2 share %3x%4 px at %5,%6")
+                                       .arg(all[i].what, all[j].what)
+                                       .arg(both.width())
+                                       .arg(both.height())
+                                       .arg(both.x())
+                                       .arg(both.y());
+            QVERIFY2(both.isEmpty(), qPrintable(shared));
         }
     }
 }

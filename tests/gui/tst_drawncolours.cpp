@@ -125,10 +125,10 @@ void DrawnColoursTest::everyTextStandsOut()
     for (const Pair& pair : pairs) {
         const double ratio = contrast(pair.text, pair.background);
         lowest = qMin(lowest, ratio);
-        QVERIFY2(ratio >= 3.0,
-            qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
-                           .arg(pair.what, pair.text.name(), pair.background.name())
-                           .arg(ratio, 0, 'f', 2)));
+        const QString measured = QStringLiteral("%1: %2 on %3, %4:1")
+                                     .arg(pair.what, pair.text.name(), pair.background.name())
+                                     .arg(ratio, 0, 'f', 2);
+        QVERIFY2(ratio >= 3.0, qPrintable(measured));
     }
     qInfo("%lld texts, the lowest contrast %.2f:1", qlonglong(pairs.size()), lowest);
 }

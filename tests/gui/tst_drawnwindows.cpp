@@ -276,8 +276,12 @@ void DrawnWindowsTest::commandsDoWhatTheySay()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(stateOf(w, m_folder.path()), after);
-    if (!focus.isEmpty())
-        QTRY_COMPARE(w.focusName(), focus);
+    if (!focus.isEmpty()) {
+        // qWaitFor, not QTRY_COMPARE: Qt 6.8's macro narrows its timeout, which
+        // warnings as errors refuse.
+        const bool arrived = QTest::qWaitFor([&] { return w.focusName() == focus; });
+        QVERIFY2(arrived, qPrintable(w.focusName()));
+    }
 }
 
 QTEST_MAIN(DrawnWindowsTest)

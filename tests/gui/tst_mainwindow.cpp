@@ -430,7 +430,9 @@ void MainWindowTest::resizingMovesNothing()
         before[child->objectName()] = child->geometry();
     w.window.resize(900, 700);
     w.window.showMaximized();
-    QTRY_VERIFY(w.window.isMaximized());
+    // qWaitFor, not QTRY_VERIFY: Qt 6.8's macro narrows its timeout, which warnings
+    // as errors refuse.
+    QVERIFY(QTest::qWaitFor([&] { return w.window.isMaximized(); }));
     for (QWidget* child : w.window.centralWidget()->findChildren<QWidget*>())
         QCOMPARE(child->geometry(), before.value(child->objectName()));
 }
@@ -527,18 +529,19 @@ void MainWindowTest::frameLinesRunAboveTheLabels()
         const QRect caption = frame->style()->subControlRect(
             QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
         const QString where = frame->objectName();
-        QVERIFY2(qAbs(line.top() - caption.center().y()) <= 1,
-            qPrintable(QStringLiteral("%1: line at %2 px, caption's middle at %3 px")
-                           .arg(where)
-                           .arg(line.top())
-                           .arg(caption.center().y())));
+        const QString off = QStringLiteral("%1: line at %2 px, caption's middle at %3 px")
+                                .arg(where)
+                                .arg(line.top())
+                                .arg(caption.center().y());
+        QVERIFY2(qAbs(line.top() - caption.center().y()) <= 1, qPrintable(off));
         for (QLabel* label : frame->findChildren<QLabel*>()) {
-            QVERIFY2(line.top() + 2 <= label->y(),
-                qPrintable(QStringLiteral("%1: the line (%2 px, 2 px thick) crosses %3 at %4 px")
-                               .arg(where)
-                               .arg(line.top())
-                               .arg(label->objectName())
-                               .arg(label->y())));
+            const QString crossed
+                = QStringLiteral("%1: the line (%2 px, 2 px thick) crosses %3 at %4 px")
+                      .arg(where)
+                      .arg(line.top())
+                      .arg(label->objectName())
+                      .arg(label->y());
+            QVERIFY2(line.top() + 2 <= label->y(), qPrintable(crossed));
         }
     }
 }

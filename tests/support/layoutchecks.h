@@ -16,10 +16,11 @@ inline void requireLayoutFaces()
 {
     for (const QFont& font : { sansFont(8.25), arialFont(9.75), serifFont(18) }) {
         const QString resolved = QFontInfo(font).family();
+        const QString missing = QStringLiteral("None of the faces %1 is installed (%2 instead): "
+                                               "captions cannot be measured.")
+                                    .arg(font.families().join(QStringLiteral(", ")), resolved);
         if (!font.families().contains(resolved))
-            QFAIL(qPrintable(QStringLiteral("None of the faces %1 is installed (%2 instead): "
-                                            "captions cannot be measured.")
-                                 .arg(font.families().join(QStringLiteral(", ")), resolved)));
+            QFAIL(qPrintable(missing));
     }
 }
 
