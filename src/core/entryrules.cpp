@@ -25,11 +25,11 @@ struct NumericRule {
 };
 
 constexpr std::array<NumericRule, 5> numericRules { {
-    { Field::D, 89, 2, false, 2, Control::M },
-    { Field::M, 59, 2, false, 2, Control::ns },
-    { Field::D2, 179, 3, false, 3, Control::M2 },
-    { Field::M2, 59, 2, false, 2, Control::eo },
-    { Field::D3, 69, 5, true, 0, Control::D3 },
+    { Field::D, 89, 2, false, 2, Field::M },
+    { Field::M, 59, 2, false, 2, Field::ns },
+    { Field::D2, 179, 3, false, 3, Field::M2 },
+    { Field::M2, 59, 2, false, 2, Field::eo },
+    { Field::D3, 69, 5, true, 0, Field::D3 },
 } };
 
 }
@@ -134,14 +134,14 @@ void EntryRules::sideChanged(Field field)
         return;
     }
     if (field == Field::eo2) {
-        m_host.giveFocus(Control::Calcul);
+        m_host.giveFocus(Button::Calcul);
         return;
     }
     if (m_fields.text(Field::ns).isEmpty()) {
         m_fields.setText(Field::eo, emptyText());
         m_host.showMessage(QStringLiteral("Choisir d'abord N ou S"));
     }
-    m_host.giveFocus(Control::D3);
+    m_host.giveFocus(Field::D3);
 }
 
 void EntryRules::clearSite()
@@ -149,7 +149,7 @@ void EntryRules::clearSite()
     for (Field field : { Field::D, Field::M, Field::D2, Field::M2, Field::ns, Field::eo })
         m_fields.setText(field, emptyText());
     armSkipChange();
-    m_host.giveFocus(Control::D);
+    m_host.giveFocus(Field::D);
 }
 
 void EntryRules::clearSatellite()
@@ -157,5 +157,5 @@ void EntryRules::clearSatellite()
     for (Field field : { Field::eo2, Field::D3 })
         m_fields.setText(field, emptyText());
     armSkipChange();
-    m_host.giveFocus(Control::D3);
+    m_host.giveFocus(Field::D3);
 }

@@ -21,7 +21,10 @@ template <typename Enum> QString enumeratorName(Enum value)
 
 QString fieldName(Field field) { return enumeratorName(field); }
 
-QString controlName(Control control) { return enumeratorName(control); }
+QString controlName(Control control)
+{
+    return std::visit([](auto value) { return enumeratorName(value); }, control);
+}
 
 QString spokenName(Field field)
 {

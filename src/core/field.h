@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <variant>
 
 // The controls of the main window. Enumerators carry the controls' object names,
 // the short French names of the window's layout, rather than this code's own
@@ -18,32 +19,16 @@ Q_NAMESPACE
 enum class Field : std::uint8_t { D, M, ns, D2, M2, eo, D3, eo2, Azdg, Eldg };
 Q_ENUM_NS(Field)
 
-// Every control that takes the focus: the text boxes first, in the order of Field.
-enum class Control : std::uint8_t {
-    D,
-    M,
-    ns,
-    D2,
-    M2,
-    eo,
-    D3,
-    eo2,
-    Azdg,
-    Eldg,
-    Calcul,
-    Q,
-    efface,
-    efface2,
-    Enreg
-};
-Q_ENUM_NS(Control)
+// The five command buttons.
+enum class Button : std::uint8_t { Calcul, Q, efface, efface2, Enreg };
+Q_ENUM_NS(Button)
 }
 
-using Zelmo::Control;
+using Zelmo::Button;
 using Zelmo::Field;
 
-constexpr Control controlOf(Field field) { return static_cast<Control>(static_cast<int>(field)); }
-static_assert(controlOf(Field::D) == Control::D && controlOf(Field::Eldg) == Control::Eldg);
+// Every control that takes the focus: a text box or a button.
+using Control = std::variant<Field, Button>;
 
 QString fieldName(Field field);
 QString controlName(Control control);

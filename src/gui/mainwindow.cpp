@@ -121,7 +121,7 @@ QWidget* MainWindow::widget(Control control) const
 
 QLineEdit* MainWindow::field(Field field) const
 {
-    return static_cast<QLineEdit*>(m_controls.at(controlOf(field)));
+    return static_cast<QLineEdit*>(m_controls.at(field));
 }
 
 // A control's object name is its enumerator's: the name on the window in a test
@@ -129,27 +129,27 @@ QLineEdit* MainWindow::field(Field field) const
 QLineEdit* MainWindow::addField(QWidget* parent, Field field, QRect geometry)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(controlName(controlOf(field)));
+    edit->setObjectName(fieldName(field));
     edit->setGeometry(geometry);
     edit->setAlignment(Qt::AlignCenter);
     edit->setMaxLength(fieldCapacity);
-    m_controls[controlOf(field)] = edit;
+    m_controls[field] = edit;
     return edit;
 }
 
 QPushButton* MainWindow::addControlButton(
-    QWidget* parent, Control control, QRect geometry, const QString& caption)
+    QWidget* parent, Button command, QRect geometry, const QString& caption)
 {
     auto* button
-        = addButton(parent, controlName(control).toLatin1().constData(), geometry, caption);
-    m_controls[control] = button;
+        = addButton(parent, controlName(command).toLatin1().constData(), geometry, caption);
+    m_controls[command] = button;
     return button;
 }
 
 void MainWindow::buildTitleRow(QWidget* client)
 {
     auto* quit
-        = addControlButton(client, Control::Q, twips(90, 210, 855, 315), QStringLiteral("Quitter"));
+        = addControlButton(client, Button::Q, twips(90, 210, 855, 315), QStringLiteral("Quitter"));
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
     auto* title = addLabel(client, "Label1", twips(1110, 150, 4815, 405), QStringLiteral("VANTOR"));
@@ -197,11 +197,11 @@ void MainWindow::buildSiteGroup(QWidget* client)
         setTextColor(this->field(field), blue);
 
     auto* clear = addControlButton(
-        frame, Control::efface, twips(150, 1080, 855, 225), QStringLiteral("Effacer"));
+        frame, Button::efface, twips(150, 1080, 855, 225), QStringLiteral("Effacer"));
     clear->setAccessibleName(QStringLiteral("Effacer le site"));
     connect(clear, &QPushButton::clicked, this, [this] { m_form.efface(); });
     auto* save = addControlButton(
-        frame, Control::Enreg, twips(1620, 1080, 1005, 225), QStringLiteral("Enregistrer"));
+        frame, Button::Enreg, twips(1620, 1080, 1005, 225), QStringLiteral("Enregistrer"));
     connect(save, &QPushButton::clicked, this, [this] { m_form.enregistrer(); });
     useWindowFont(frame, font());
 }
@@ -224,13 +224,13 @@ void MainWindow::buildSatelliteGroup(QWidget* client)
     }
 
     auto* clear = addControlButton(
-        frame, Control::efface2, twips(120, 1080, 855, 225), QStringLiteral("Effacer"));
+        frame, Button::efface2, twips(120, 1080, 855, 225), QStringLiteral("Effacer"));
     clear->setAccessibleName(QStringLiteral("Effacer le satellite"));
     connect(clear, &QPushButton::clicked, this, [this] { m_form.efface2(); });
     useWindowFont(frame, font());
 
     auto* calcul = addControlButton(
-        client, Control::Calcul, twips(180, 2130, 6525, 345), QStringLiteral("Calcul"));
+        client, Button::Calcul, twips(180, 2130, 6525, 345), QStringLiteral("Calcul"));
     connect(calcul, &QPushButton::clicked, this, [this] { m_form.calcul(); });
 }
 
@@ -271,9 +271,9 @@ void MainWindow::buildMenu()
 
 void MainWindow::setTabCycle()
 {
-    const Control order[] = { Control::D3, Control::eo2, Control::Calcul, Control::D, Control::M,
-        Control::ns, Control::D2, Control::M2, Control::eo, Control::Azdg, Control::Eldg,
-        Control::Q, Control::efface, Control::efface2, Control::Enreg };
+    const Control order[] = { Field::D3, Field::eo2, Button::Calcul, Field::D, Field::M, Field::ns,
+        Field::D2, Field::M2, Field::eo, Field::Azdg, Field::Eldg, Button::Q, Button::efface,
+        Button::efface2, Button::Enreg };
     QWidget* previous = nullptr;
     for (Control control : order) {
         QWidget* next = widget(control);

@@ -50,7 +50,7 @@ private:
     void setTabCycle();
     QLineEdit* addField(QWidget* parent, Field field, QRect geometry);
     QPushButton* addControlButton(
-        QWidget* parent, Control control, QRect geometry, const QString& caption);
+        QWidget* parent, Button command, QRect geometry, const QString& caption);
     QLineEdit* field(Field field) const;
     void bringToFront();
     template <typename Secondary> void open(QPointer<Secondary>& window);

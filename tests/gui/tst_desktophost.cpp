@@ -56,21 +56,21 @@ void DesktopHostTest::focusMovesOnlyOnceTheWindowIsShown()
     auto* first = new QLineEdit(&window);
     auto* second = new QLineEdit(&window);
     DesktopHost host(window, [&](Control control) -> QWidget* {
-        if (control == Control::D3)
+        if (control == Control(Field::D3))
             return first;
-        return control == Control::M ? second : nullptr;
+        return control == Control(Field::M) ? second : nullptr;
     });
 
     first->setFocus();
-    host.giveFocus(Control::M); // before the window is shown: dropped
+    host.giveFocus(Field::M); // before the window is shown: dropped
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), first);
 
-    host.giveFocus(Control::M);
+    host.giveFocus(Field::M);
     QCOMPARE(QApplication::focusWidget(), second);
-    host.giveFocus(Control::Enreg); // not in this window
+    host.giveFocus(Button::Enreg); // not in this window
     QCOMPARE(QApplication::focusWidget(), second);
 }
 

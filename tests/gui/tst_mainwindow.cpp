@@ -268,22 +268,42 @@ void MainWindowTest::tabCycle()
             "efface", "efface2", "Enreg", "D3" }));
 }
 
-// Each control of the window is one enumerator of Control and one widget named
-// after it, and each widget that Tab reaches is a control: a control added to the
-// window but not to the enum, or the other way round, fails here.
+namespace {
+
+template <typename Enum> void appendEnumerators(QList<Control>& controls)
+{
+    const QMetaEnum enumerators = QMetaEnum::fromType<Enum>();
+    for (int i = 0; i < enumerators.keyCount(); ++i)
+        controls.append(static_cast<Enum>(enumerators.value(i)));
+}
+
+// Every enumerator of Field and Button, read from the enums themselves.
+QList<Control> everyControl()
+{
+    QList<Control> controls;
+    appendEnumerators<Field>(controls);
+    appendEnumerators<Button>(controls);
+    return controls;
+}
+
+}
+
+// Each control of the window is one enumerator of Field or Button and one widget
+// named after it, and each widget that Tab reaches is a control: a control added to
+// the window but not to an enum, or the other way round, fails here.
 void MainWindowTest::everyControlIsOneWidget()
 {
     Window w(m_folder.path());
     QVERIFY(w.show());
-    const QMetaEnum controls = QMetaEnum::fromType<Control>();
+    const QList<Control> controls = everyControl();
     QSet<QWidget*> widgets;
-    for (int i = 0; i < controls.keyCount(); ++i) {
-        QWidget* widget = w.window.widget(static_cast<Control>(controls.value(i)));
-        QVERIFY2(widget, controls.key(i));
-        QCOMPARE(widget->objectName(), QLatin1String(controls.key(i)));
+    for (const Control& control : controls) {
+        QWidget* widget = w.window.widget(control);
+        QVERIFY2(widget, qPrintable(controlName(control)));
+        QCOMPARE(widget->objectName(), controlName(control));
         widgets.insert(widget);
     }
-    QCOMPARE(widgets.size(), controls.keyCount());
+    QCOMPARE(widgets.size(), controls.size());
     for (QWidget* child : w.window.findChildren<QWidget*>()) {
         if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(&w.window))
             QVERIFY2(widgets.contains(child), qPrintable(child->objectName()));
@@ -295,10 +315,9 @@ void MainWindowTest::focusMovesReachEveryControl()
 {
     Window w(m_folder.path());
     QVERIFY(w.show());
-    const QMetaEnum controls = QMetaEnum::fromType<Control>();
-    for (int i = 0; i < controls.keyCount(); ++i) {
-        w.host.giveFocus(static_cast<Control>(controls.value(i)));
-        QCOMPARE(w.focusName(), QLatin1String(controls.key(i)));
+    for (const Control& control : everyControl()) {
+        w.host.giveFocus(control);
+        QCOMPARE(w.focusName(), controlName(control));
     }
 }
 

@@ -40,14 +40,14 @@ inline void type(MainWindow& window, int pause = 0)
     keys(QStringLiteral("13"));
     tab(); // D3 never moves on by itself
     keys(QStringLiteral("e")); // on to Calcul by itself
-    click(Control::efface); // the site afresh, whatever the files held
+    click(Button::efface); // the site afresh, whatever the files held
     keys(QStringLiteral("48")); // the 4 passes unchecked after Effacer, the 8 moves on to M
     keys(QStringLiteral("51n"));
     tab(); // nor does ns
     keys(QStringLiteral("2"));
     tab(); // a one-digit degree stays in D2
     keys(QStringLiteral("21e"));
-    click(Control::Calcul);
+    click(Button::Calcul);
 }
 
 }
