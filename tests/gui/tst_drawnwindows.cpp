@@ -130,6 +130,7 @@ void DrawnWindowsTest::controlsAsDrawn_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("face");
     QTest::addColumn<double>("points");
@@ -140,8 +141,8 @@ void DrawnWindowsTest::controlsAsDrawn_data()
 
     for (const WindowControl& c : windowControls()) {
         QTest::addRow("%s %s", qPrintable(c.window), qPrintable(c.name))
-            << c.window << c.name << c.kind << c.text << c.face << c.points << c.bold << c.italic
-            << c.colour << c.background;
+            << c.window << c.name << c.kind << c.place << c.text << c.face << c.points << c.bold
+            << c.italic << c.colour << c.background;
     }
 }
 
@@ -173,6 +174,7 @@ void DrawnWindowsTest::controlsAsDrawn()
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QString, kind);
+    QFETCH(QRect, place);
     QFETCH(QString, text);
     QFETCH(QString, face);
     QFETCH(double, points);
@@ -188,6 +190,8 @@ void DrawnWindowsTest::controlsAsDrawn()
     QVERIFY(control);
 
     QCOMPARE(QLatin1String(control->metaObject()->className()), kind);
+    if (control != shown)
+        QCOMPARE(control->geometry(), place);
     QCOMPARE(shownText(*control), text);
     const QFont font = control->font();
     QCOMPARE(font.families(), familiesOf(face));

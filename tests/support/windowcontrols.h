@@ -19,7 +19,7 @@ struct WindowControl {
     QString window; // Zelmo, Aide or Info, as the window tests open them
     QString name;
     QString kind; // its class
-    QRect place; // in twips, within its container; null: not pinned
+    QRect place; // in twips, within its container; null: the window itself
     QString text; // caption, or a field's tooltip (also what a screen reader describes)
     QString face; // sans, arial or serif
     double points; // 0: the largest that fits, up to the window's 8.25
@@ -120,37 +120,39 @@ inline QList<WindowControl> windowControls()
 
     row("Aide", "Aide", "HelpWindow", QRect(), text("Aide"), "sans", 8.25, false, false, standard,
         lightYellow, QString());
-    row("Aide", "Command1", "QPushButton", QRect(), text("OK"), "sans", 8.25, false, false,
-        standard, standard, QString());
-    row("Aide", "Label1", "QLabel", QRect(),
+    row("Aide", "Command1", "QPushButton", twips(3150, 6630, 435, 435), text("OK"), "sans", 8.25,
+        false, false, standard, standard, QString());
+    row("Aide", "Label1", "QLabel", twips(30, 480, 6705, 5955),
         QString(HelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), "arial", 9.75,
         false, false, QColor(0, 0, 192), lightYellow, QString());
-    row("Aide", "Label2", "QLabel", QRect(), text("Vantor Géostationnaires"), "serif", 14.25, true,
-        false, darkRed, lightYellow, QString());
+    row("Aide", "Label2", "QLabel", twips(1110, 30, 4545, 405), text("Vantor Géostationnaires"),
+        "serif", 14.25, true, false, darkRed, lightYellow, QString());
 
     row("Info", "Infos", "AboutWindow", QRect(), text("Info"), "sans", 8.25, false, false, standard,
         standard, QString());
-    row("Info", "Picture1", "QWidget", QRect(), QString(), "sans", 8.25, false, false, standard,
+    row("Info", "Picture1", "QWidget", twips(0, 0, 5175, 4095), QString(), "sans", 8.25, false,
+        false, standard, apricot, QString());
+    row("Info", "Label1", "QLabel", twips(120, 120, 4935, 375), text("VANTOR"), "serif", 18, true,
+        false, standard, apricot, QString());
+    row("Info", "Label2", "QLabel", twips(360, 480, 4335, 255), QString(29, u'_'), "sans", 8.25,
+        false, false, standard, apricot, QString());
+    row("Info", "Label8", "QLabel", twips(360, 720, 4335, 255), QString(), "sans", 8.25, false,
+        false, standard, apricot, QString());
+    row("Info", "Label4", "QLabel", twips(360, 960, 4335, 495),
+        QStringLiteral("Zelmo, version ") + AppInfo::version(), "serif", 12, true, true, standard,
         apricot, QString());
-    row("Info", "Label1", "QLabel", QRect(), text("VANTOR"), "serif", 18, true, false, standard,
-        apricot, QString());
-    row("Info", "Label2", "QLabel", QRect(), QString(29, u'_'), "sans", 8.25, false, false,
-        standard, apricot, QString());
-    row("Info", "Label8", "QLabel", QRect(), QString(), "sans", 8.25, false, false, standard,
-        apricot, QString());
-    row("Info", "Label4", "QLabel", QRect(), QStringLiteral("Zelmo, version ") + AppInfo::version(),
-        "serif", 12, true, true, standard, apricot, QString());
-    row("Info", "Label3", "QLabel", QRect(), QString(), "sans", 8.25, false, false, standard,
-        apricot, QString());
-    row("Info", "Label5", "QLabel", QRect(), text("Pointage des antennes satellite"), "serif", 12,
-        true, false, standard, apricot, QString());
-    row("Info", "Label7", "QLabel", QRect(), text("Azimut et Elévation"), "serif", 18, true, false,
-        standard, apricot, QString());
-    row("Info", "Label6", "QLabel", QRect(), QString(), "sans", 8.25, false, false, standard,
-        apricot, QString());
-    row("Info", "Label9", "QLabel", QRect(), text("Réalisé par l'équipe Zelmo"), "sans", 9.75, true,
-        true, standard, apricot, QString());
-    row("Info", "Command1", "QPushButton", QRect(), text("OK"), "sans", 8.25, false, false,
-        standard, standard, QString());
+    row("Info", "Label3", "QLabel", twips(360, 1440, 4335, 255), QString(), "sans", 8.25, false,
+        false, standard, apricot, QString());
+    row("Info", "Label5", "QLabel", twips(360, 1680, 4335, 495),
+        text("Pointage des antennes satellite"), "serif", 12, true, false, standard, apricot,
+        QString());
+    row("Info", "Label7", "QLabel", twips(360, 2160, 4335, 615), text("Azimut et Elévation"),
+        "serif", 18, true, false, standard, apricot, QString());
+    row("Info", "Label6", "QLabel", twips(360, 2760, 4335, 255), QString(), "sans", 8.25, false,
+        false, standard, apricot, QString());
+    row("Info", "Label9", "QLabel", twips(360, 3000, 4335, 375), text("Réalisé par l'équipe Zelmo"),
+        "sans", 9.75, true, true, standard, apricot, QString());
+    row("Info", "Command1", "QPushButton", twips(2190, 3480, 645, 495), text("OK"), "sans", 8.25,
+        false, false, standard, standard, QString());
     return controls;
 }
