@@ -64,7 +64,7 @@ build_qt_from_source() {
         -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
         -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
     apt-get "${apt_options[@]}" update -qq
-    (cd "$work" && apt-get "${apt_options[@]}" source -qq qt6-base)
+    (cd "$work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$qt_source_version")
 
     local source
     source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" -print -quit)

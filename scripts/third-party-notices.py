@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Writes the notices that zelmo.exe must carry into data/windows/notices, from
-Debian's qt6-base source (6.4.2+dfsg-10, unpacked; `apt-get source qt6-base`):
+Debian's qt6-base source (unpacked; `apt-get source qt6-base`), the one that
+scripts/qt-windows.sh names:
 Qt's own licence texts, and for every third-party component that the static Qt
 compiles into zelmo.exe (Qt Core, Gui and Widgets, the Windows platform plugin,
 the Windows style, the image format plugins, the bundled libraries), its entry
@@ -12,10 +13,13 @@ of Qt's qt_attribution.json files and its licence files word for word.
 Run once when Qt changes; the output is kept in the repository, so that a build
 needs no download:
 
-    scripts/third-party-notices.py qtbase-everywhere-src-6.4.2
+    scripts/third-party-notices.py qtbase-everywhere-src-VERSION
+
+The Qt version and the Debian source version it names are read from that source.
 """
 import json
 import pathlib
+import re
 import sys
 
 # Attribution ids of what the static Qt links into zelmo.exe, from Qt's own
@@ -51,6 +55,15 @@ def licence_files(folder, entry):
     return [(folder / name).resolve() for name in names]
 
 
+def versions(source):
+    """The Qt version and the Debian source version of an unpacked qt6-base."""
+    conf = (source / ".cmake.conf").read_text(encoding="utf-8")
+    qt = re.search(r'QT_REPO_MODULE_VERSION "([^"]+)"', conf).group(1)
+    changelog = (source / "debian" / "changelog").read_text(encoding="utf-8")
+    debian = re.match(r"qt6-base \(([^)]+)\)", changelog).group(1)
+    return qt, debian
+
+
 def main(source, out):
     source = pathlib.Path(source)
     out = pathlib.Path(out)
@@ -58,17 +71,18 @@ def main(source, out):
     for old in out.glob("LICENSE.*"):
         old.unlink()
     found = attributions(source)
+    qt_version, debian_version = versions(source)
 
     index = [
         "Zelmo pour Windows : composants tiers",
         "",
-        "zelmo.exe contient la bibliothèque Qt 6.4.2 (The Qt Company Ltd.), liée",
+        f"zelmo.exe contient la bibliothèque Qt {qt_version} (The Qt Company Ltd.), liée",
         "statiquement, sous la licence GNU LGPL version 3 : LICENSE.Qt.LGPL-3.0-only.txt,",
         "avec la GNU GPL version 3 sur laquelle elle s'appuie : LICENSE.Qt.GPL-3.0-only.txt.",
         "Qt y apporte les composants tiers ci-dessous, chacun avec sa licence, dont le",
         "texte figure, tel que ses auteurs l'ont publié, dans les fichiers LICENSE.* nommés.",
         "Source : les fichiers qt_attribution.json du paquet source Debian qt6-base",
-        "6.4.2+dfsg-10.",
+        f"{debian_version}.",
         "",
     ]
     for licence in QT_LICENCES:

@@ -58,6 +58,14 @@ if [ "${1:-}" = "--available" ]; then
     exit
 fi
 
+# The notices shipped beside zelmo.exe must be those of the Qt it links.
+notices=$(<data/windows/notices/THIRD-PARTY.txt)
+if [[ "$notices" != *"bibliothèque Qt $qt_version ("*"qt6-base"*"$qt_source_version."* ]]; then
+    echo "data/windows/notices is not for Qt $qt_source_version: rerun" >&2
+    echo "scripts/third-party-notices.py on Debian's qt6-base $qt_source_version source." >&2
+    exit 1
+fi
+
 install_packages "${windows_packages[@]}"
 provide_qt_windows
 
