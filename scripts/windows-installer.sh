@@ -25,7 +25,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
+scratch=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 unix_path() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')" 2>/dev/null; }
 folder="$(unix_path '%LOCALAPPDATA%')/Programs/Zelmo"
@@ -49,7 +50,7 @@ echo "-- The package: for the user alone, with its icon and publisher for the in
 # first match would kill the writer of a pipe, and a failed read must fail here.
 summary=$(msiinfo suminfo "$msi") || fail "msiinfo cannot read $msi"
 properties=$(msiinfo export "$msi" Property | tr -d '\r') || fail "msiinfo cannot read its properties"
-icons=$(cd "$(mktemp -d)" && msiinfo export "$msi" Icon) || fail "msiinfo cannot read its icons"
+icons=$(cd "$scratch" && msiinfo export "$msi" Icon) || fail "msiinfo cannot read its icons"
 # Word count 10: compressed (2), no elevated rights needed (8); no ALLUSERS: per user.
 grep -q "^Source: 10 " <<<"$summary" || fail "the package asks for administrator rights"
 if grep -q "^ALLUSERS" <<<"$properties"; then fail "the package installs for all users"; fi
