@@ -492,31 +492,37 @@ void MainWindowTest::quittingClosesEveryWindow()
 
 void MainWindowTest::screenReaderNames_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
+    // A field's tooltip is its description; a command has none.
     for (const WindowControl& c : windowControls()) {
-        if (c.window == u"Zelmo" && c.kind == u"QLineEdit")
-            QTest::newRow(qPrintable(c.name)) << c.name << c.spoken << c.text;
+        if (c.window == u"Zelmo" && !c.spoken.isEmpty()) {
+            QTest::newRow(qPrintable(c.name))
+                << c.name << c.spoken << (c.kind == u"QLineEdit" ? c.text : QString());
+        }
     }
 }
 
 void MainWindowTest::screenReaderNames()
 {
-    QFETCH(QString, field);
+    QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
 
     Window w(m_folder.path());
     QVERIFY(w.show());
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w.field(field));
+    QWidget* widget = w.control(control);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(spoken);
     QCOMPARE(spoken->text(QAccessible::Name), name);
     QCOMPARE(spoken->text(QAccessible::Description), description);
-    QCOMPARE(spoken->role(), QAccessible::EditableText);
+    QCOMPARE(spoken->role(),
+        qobject_cast<QLineEdit*>(widget) ? QAccessible::EditableText : QAccessible::Button);
 }
 
+// The two clear commands look alike and are told apart by ear alone.
 void MainWindowTest::clearCommandsSayWhatTheyClear()
 {
     Window w(m_folder.path());
@@ -525,10 +531,10 @@ void MainWindowTest::clearCommandsSayWhatTheyClear()
         return QAccessible::queryAccessibleInterface(w.control(QLatin1String(name)))
             ->text(QAccessible::Name);
     };
-    QCOMPARE(spokenName("efface"), QStringLiteral("Effacer le site"));
-    QCOMPARE(spokenName("efface2"), QStringLiteral("Effacer le satellite"));
-    QCOMPARE(w.control<QPushButton>(QStringLiteral("efface"))->text(), QStringLiteral("Effacer"));
-    QCOMPARE(w.control<QPushButton>(QStringLiteral("efface2"))->text(), QStringLiteral("Effacer"));
+    QCOMPARE(w.control<QPushButton>(QStringLiteral("efface"))->text(),
+        w.control<QPushButton>(QStringLiteral("efface2"))->text());
+    QVERIFY(!spokenName("efface").isEmpty());
+    QVERIFY(spokenName("efface") != spokenName("efface2"));
 }
 
 // The frame's top line runs through the middle of its caption, above every label

@@ -27,7 +27,7 @@ struct WindowControl {
     bool italic;
     QColor colour; // of the text; invalid: the toolkit's own
     QColor background; // behind the text; invalid: the toolkit's own
-    QString spoken; // the name a screen reader says, for a field
+    QString spoken; // the name a screen reader says, where it is not the caption
 };
 
 inline QList<WindowControl> windowControls()
@@ -90,7 +90,7 @@ inline QList<WindowControl> windowControls()
     row("Zelmo", "eo", "QLineEdit", twips(2550, 720, 465, 285), text("Exemple E ou O"), "sans",
         8.25, false, false, blue, standard, text("Longitude, est ou ouest"));
     row("Zelmo", "efface", "QPushButton", twips(150, 1080, 855, 225), text("Effacer"), "sans", 8.25,
-        false, false, standard, standard, QString());
+        false, false, standard, standard, text("Effacer le site"));
     row("Zelmo", "Enreg", "QPushButton", twips(1620, 1080, 1005, 225), text("Enregistrer"), "sans",
         8.25, false, false, standard, standard, QString());
     row("Zelmo", "Label5", "QLabel", twips(150, 300, 825, 285), text("Position"), "sans", 8.25,
@@ -104,7 +104,7 @@ inline QList<WindowControl> windowControls()
     row("Zelmo", "eo2", "QLineEdit", twips(990, 720, 1425, 285), text("Exemple E ou O "), "sans",
         9.75, false, false, darkRed, standard, text("Satellite, est ou ouest"));
     row("Zelmo", "efface2", "QPushButton", twips(120, 1080, 855, 225), text("Effacer"), "sans",
-        8.25, false, false, standard, standard, QString());
+        8.25, false, false, standard, standard, text("Effacer le satellite"));
     row("Zelmo", "Label3", "QLabel", twips(150, 360, 1245, 255), text("Azimut"), "sans", 8.25,
         false, false, standard, standard, QString());
     row("Zelmo", "Azdg", "QLineEdit", twips(930, 330, 1425, 285), QString(), "sans", 9.75, false,
