@@ -8,20 +8,61 @@
 # default), or else it is built from Debian's own qt6-base source (about 45 minutes
 # on 2 cores) and kept there.
 
-# The Debian source Qt for Windows is built from, and so the Qt version that
-# zelmo.exe links: written here only. The build names it in the zip's read-me.
-qt_source_version=6.4.2+dfsg-10
-qt_version=${qt_source_version%%+*}
-# The prebuilt archive's name, as .ci/run finds it beside the clone.
-qt_archive_name="qt-$qt_version-mingw-w64-static.tar.xz"
+# Qt for Windows is of the host's own Qt version: zelmo.exe is built with the
+# host's moc and rcc, and only a Qt of their version compiles the code they write.
+# So the Debian source it is built from is the installed qt6-base-dev's, and the
+# build names it in the zip's read-me. Set by qt_versions, once the host's Qt is
+# installed.
+qt_source_version=
+qt_version=
 cache="${ZELMO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmo}"
-qt_cached="$cache/qt-$qt_version-mingw-w64-static"
+qt_cached=
 
-# The installed Qt for Windows to build with; empty when none is at hand.
+qt_versions() {
+    [ -n "$qt_version" ] && return
+    qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null) || true
+    if [ -z "$qt_source_version" ]; then
+        echo "qt6-base-dev is not installed: the Qt for Windows to use follows its version" >&2
+        return 1
+    fi
+    qt_version=${qt_source_version%%+*}
+    qt_cached="$cache/qt-$qt_version-mingw-w64-static"
+}
+
+# qt_mismatch FOLDER: why the Qt for Windows in FOLDER cannot build with the host's
+# Qt; nothing when it can.
+qt_mismatch() {
+    local config="$1/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake" text
+    if [ ! -r "$config" ]; then
+        echo "$1 holds no Qt 6 for Windows"
+        return
+    fi
+    text=$(<"$config")
+    [[ "$text" == *"PACKAGE_VERSION \"$qt_version\""* ]] \
+        || echo "$1 is not Qt $qt_version, the host's Qt version"
+}
+
+# The installed Qt for Windows to build with; empty when none is at hand. A Qt of
+# another version than the host's is refused, with the reason on stderr.
 qt_at_hand() {
+    qt_versions || return 0
     if [ -n "${ZELMO_QT_WINDOWS:-}" ]; then
+        local why
+        why=$(qt_mismatch "$ZELMO_QT_WINDOWS")
+        if [ -n "$why" ]; then
+            echo "ZELMO_QT_WINDOWS refused: $why" >&2
+            return 0
+        fi
         echo "$ZELMO_QT_WINDOWS"
     elif [ -n "${ZELMO_QT_WINDOWS_ARCHIVE:-}" ] && [ -r "$ZELMO_QT_WINDOWS_ARCHIVE" ]; then
+        # An archive named for its version is judged by its name before it is unpacked.
+        local name
+        name=$(basename "$ZELMO_QT_WINDOWS_ARCHIVE")
+        if [[ "$name" =~ ^qt-([0-9.]+)-mingw ]] && [ "${BASH_REMATCH[1]}" != "$qt_version" ]; then
+            echo "ZELMO_QT_WINDOWS_ARCHIVE refused: $name is Qt ${BASH_REMATCH[1]}," \
+                "not Qt $qt_version, the host's Qt version" >&2
+            return 0
+        fi
         local sum
         sum=$(sha256sum "$ZELMO_QT_WINDOWS_ARCHIVE" | cut -c1-16)
         echo "$cache/qt-archive-$sum/qt-mingw"
@@ -90,14 +131,25 @@ build_qt_from_source() {
 # Sets ZELMO_QT_WINDOWS to a Qt for Windows ready to build with: unpacked from the
 # archive, or built from source when none is at hand.
 provide_qt_windows() {
+    qt_versions
     local qt
     qt=$(qt_at_hand)
-    if [ -z "$qt" ]; then
+    if [ -z "$qt" ] && [ -n "${ZELMO_QT_WINDOWS:-}${ZELMO_QT_WINDOWS_ARCHIVE:-}" ]; then
+        echo "The Qt for Windows named is not used (see above). Name one of Qt $qt_version," >&2
+        echo "or neither variable, to build it from Debian's qt6-base $qt_source_version source." >&2
+        return 1
+    elif [ -z "$qt" ]; then
         echo "No Qt for Windows at hand: building it from Debian's source (about 45 minutes)"
         build_qt_from_source
         qt="$qt_cached/qt-mingw"
     elif [ -n "${ZELMO_QT_WINDOWS_ARCHIVE:-}" ] && [ -z "${ZELMO_QT_WINDOWS:-}" ]; then
         unpack_archive "$qt"
+        local why
+        why=$(qt_mismatch "$qt")
+        if [ -n "$why" ]; then
+            echo "ZELMO_QT_WINDOWS_ARCHIVE refused: $why" >&2
+            return 1
+        fi
     fi
     export ZELMO_QT_WINDOWS="$qt" ZELMO_QT_SOURCE_VERSION="$qt_source_version"
     echo "Qt for Windows: $ZELMO_QT_WINDOWS"
