@@ -93,7 +93,7 @@ tree=build/windows/stand-in
 mkdir -p "$tree/licences"
 touch "$tree/zelmo.exe" "$tree/COPYING.txt"
 cp build/windows/data/LISEZMOI.txt "$tree/"
-cp data/windows/notices/* "$tree/licences/"
+cp "$ZELMO_WINDOWS_NOTICES"/* "$tree/licences/"
 /usr/bin/python3 scripts/make-msi.py build/windows/data/installer/zelmo.wxs "$tree" zelmo.msi
 msiinfo export zelmo.msi Property | tr -d '\r' >properties
 says properties "$(printf 'ProductVersion\t%s' "$version")"

@@ -123,6 +123,8 @@ build_qt_from_source() {
     cmake --build "$work/build"
     rm -rf "$qt_cached.partial"
     cmake --install "$work/build"
+    # The notices zelmo.exe carries for this Qt, from its own source.
+    /usr/bin/python3 scripts/third-party-notices.py "$source" "$qt_cached.partial/notices"
     rm -rf "$qt_cached"
     mv "$qt_cached.partial" "$qt_cached"
     rm -rf "$work"
@@ -152,5 +154,13 @@ provide_qt_windows() {
         fi
     fi
     export ZELMO_QT_WINDOWS="$qt" ZELMO_QT_SOURCE_VERSION="$qt_source_version"
+    # Notices made with a Qt built here; otherwise the repository's, which the build
+    # checks are for this Qt.
+    if [ -f "$qt/../notices/THIRD-PARTY.txt" ]; then
+        ZELMO_WINDOWS_NOTICES=$(realpath "$qt/../notices")
+    else
+        ZELMO_WINDOWS_NOTICES="$PWD/data/windows/notices"
+    fi
+    export ZELMO_WINDOWS_NOTICES
     echo "Qt for Windows: $ZELMO_QT_WINDOWS"
 }

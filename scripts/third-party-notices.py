@@ -44,7 +44,8 @@ def attributions(source):
     for path in sorted(source.glob("**/qt_attribution.json")):
         entries = json.loads(path.read_text(encoding="utf-8"), strict=False)
         for entry in entries if isinstance(entries, list) else [entries]:
-            found[entry["Id"]] = (path.parent, entry)
+            # Keyed in lower case: Qt 6.8 writes "icc-srgb-…" where 6.4 wrote "icc-sRGB-…".
+            found[entry["Id"].lower()] = (path.parent, entry)
     return found
 
 
@@ -90,12 +91,14 @@ def main(source, out):
         (out / f"LICENSE.Qt.{licence}.txt").write_bytes(text)
 
     for ident in LINKED:
-        folder, entry = found[ident]
+        folder, entry = found[ident.lower()]
         index.append(f"{entry['Name']}" + (f" {entry['Version']}" if entry.get("Version") else ""))
         index.append(f"  Licence : {entry.get('LicenseId') or entry.get('License')}")
-        if entry.get("Copyright"):
-            for line in entry["Copyright"].strip().splitlines():
-                index.append(f"  {line.strip()}")
+        # One text of several lines, or (from Qt 6.7) a list of lines.
+        copyright = entry.get("Copyright") or []
+        lines = copyright if isinstance(copyright, list) else copyright.strip().splitlines()
+        for line in lines:
+            index.append(f"  {line.strip()}")
         files = []
         for number, path in enumerate(licence_files(folder, entry), start=1):
             name = f"LICENSE.{ident}.txt" if number == 1 else f"LICENSE.{ident}.{number}.txt"

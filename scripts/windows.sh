@@ -59,14 +59,6 @@ if [ "${1:-}" = "--available" ]; then
 fi
 
 install_packages "${windows_packages[@]}"
-qt_versions
-# The notices shipped beside zelmo.exe must be those of the Qt it links.
-notices=$(<data/windows/notices/THIRD-PARTY.txt)
-if [[ "$notices" != *"bibliothèque Qt $qt_version ("*"qt6-base"*"$qt_source_version."* ]]; then
-    echo "data/windows/notices is not for Qt $qt_source_version, the host's Qt: rerun" >&2
-    echo "scripts/third-party-notices.py on Debian's qt6-base $qt_source_version source." >&2
-    exit 1
-fi
 provide_qt_windows
 
 # Build: with the commit's time wherever a time is written (rcc's resources).
