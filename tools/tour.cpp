@@ -6,6 +6,10 @@
 // each window. Run it under a virtual X server; it ends by itself, and fails
 // unless the program gave the example's known answer (165,98 and 33 in a French
 // locale).
+//
+//   zelmo-tour [FOLDER]   the tour; the pictures go to FOLDER, the current folder by default
+//   zelmo-tour --places   opens the main window as the program does, says where each of its
+//                         named controls lies within the window, and ends
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
 #include "support/parissession.h"
@@ -17,6 +21,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -39,22 +47,80 @@ QAction* menuItem(QMainWindow& window, const char* name)
     return window.menuBar()->findChild<QAction*>(QLatin1String(name));
 }
 
+bool open(MainWindow& window)
+{
+    window.show();
+    // A bare X server has no window manager to activate the window: ask for it.
+    window.activateWindow();
+    if (QTest::qWaitForWindowActive(&window))
+        return true;
+    out << "The main window did not open." << Qt::endl;
+    return false;
+}
+
+// The window's whole rectangle, frame and all, in the screen's pixels, placed where
+// the top-left corner of its client area is 0, 0.
+QRect framePixels(const MainWindow& window)
+{
+#ifdef Q_OS_WIN
+    // Windows' own rectangle, the one Wine's X window covers. Qt's frame leaves out
+    // the side and bottom borders, which Windows 10 keeps invisible; Wine draws
+    // them, and a place measured from Qt's frame would miss by their width.
+    const auto handle = reinterpret_cast<HWND>(window.winId());
+    RECT frame {};
+    POINT client {};
+    if (!GetWindowRect(handle, &frame) || !ClientToScreen(handle, &client))
+        return {};
+    return { QPoint(frame.left - client.x, frame.top - client.y),
+        QPoint(frame.right - client.x - 1, frame.bottom - client.y - 1) };
+#else
+    const qreal scale = window.devicePixelRatio();
+    const QRect frame = window.frameGeometry().translated(-window.geometry().topLeft());
+    return { QPoint(qRound(frame.left() * scale), qRound(frame.top() * scale)),
+        QSize(qRound(frame.width() * scale), qRound(frame.height() * scale)) };
+#endif
+}
+
+// For a script that drives the real program with the mouse: the window's name
+// and the size of its whole rectangle in the screen's pixels, then each named
+// control that shows, one a line: its name and its rectangle in those pixels from
+// the top-left corner of the window's whole rectangle (left, top, width, height).
+bool printPlaces(const MainWindow& window)
+{
+    const QRect frame = framePixels(window);
+    if (frame.isEmpty()) {
+        out << "The window's rectangle is unknown." << Qt::endl;
+        return false;
+    }
+    out << window.objectName() << " 0 0 " << frame.width() << ' ' << frame.height() << Qt::endl;
+    const qreal scale = window.devicePixelRatio();
+    const auto pixels = [scale](int logical) { return qRound(logical * scale); };
+    const auto children = window.findChildren<QWidget*>();
+    for (const QWidget* child : children) {
+        if (child->objectName().isEmpty() || !child->isVisibleTo(&window))
+            continue;
+        const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
+        out << child->objectName() << ' ' << pixels(place.left()) - frame.left() << ' '
+            << pixels(place.top()) - frame.top() << ' ' << pixels(place.width()) << ' '
+            << pixels(place.height()) << Qt::endl;
+    }
+    return true;
+}
+
 }
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     startUp(app);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     MainWindow window(QDir::currentPath());
-    window.show();
-    // A bare X server has no window manager to activate the window: ask for it.
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) {
-        out << "The main window did not open." << Qt::endl;
+    if (!open(window))
         return 1;
-    }
+    if (argument == QLatin1String("--places"))
+        return printPlaces(window) ? 0 : 1;
+    const QDir folder(argument.isEmpty() ? QDir::currentPath() : argument);
 
     out << ParisSession::title << Qt::endl;
     ParisSession::type(window, 50);
