@@ -4,8 +4,9 @@
 
 # The Windows build under Wine, on a virtual X server, as a user meets it:
 #  1. zelmo.exe, unzipped alone into an empty folder, is typed into key by key
-#     (the Paris example, then the site saved): its results are copied out through
-#     the clipboard, and Lat and Long must appear beside it;
+#     (the Paris example, then the site saved), its controls clicked by name where
+#     the tour program says they lie: its results are copied out through the
+#     clipboard, and Lat and Long must appear beside it;
 #  2. the tour program types the same example, checks its results and photographs
 #     each window.
 #
@@ -33,44 +34,95 @@ fi
 key() { xdotool key --window "$window" --delay 150 "$@"; sleep 0.3; }
 type_text() { xdotool type --window "$window" --delay 200 "$1"; sleep 0.5; }
 
+tour="$PWD/build/windows/zelmo-tour.exe"
+
+# read_places: where each named control of the main window lies, as the tour
+# program finds it when it opens the window the same way, in this prefix at this
+# display scale: a line per control, its name then its rectangle in pixels from the
+# top-left corner of the window's whole rectangle, frame and all (the window's own
+# line first). Read in an empty folder of its own, so that no site is loaded.
+read_places() {
+    mkdir -p "$out/places"
+    places=$(cd "$out/places" && env LC_ALL=fr_FR.UTF-8 timeout 60 wine "$tour" --places \
+        | tr -d '\r')
+    echo "$places" >"$out/places.txt"
+}
+
+# place NAME: the rectangle of the control of that name, "left top width height".
+place() {
+    local found
+    found=$(awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }' <<<"$places")
+    if [ -z "$found" ] || [ "$(wc -l <<<"$found")" -ne 1 ]; then
+        echo "The main window has no control named $1 (see $out/places.txt)" >&2
+        return 1
+    fi
+    echo "$found"
+}
+
+# check_frame: the X window Wine made is the window's whole rectangle, frame and
+# all, which is what the places are measured from and what xdotool moves the
+# pointer within; a window of another size would take every click elsewhere.
+check_frame() {
+    local geometry frame
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    geometry="$(sed -n 's/^WIDTH=//p' <<<"$geometry") $(sed -n 's/^HEIGHT=//p' <<<"$geometry")"
+    frame=$(place Zelmo)
+    if [ "$geometry" != "${frame#0 0 }" ]; then
+        echo "The X window is $geometry pixels, the window ${frame#0 0 }: clicks would miss" >&2
+        return 1
+    fi
+}
+
+# click NAME: a click in the middle of the main window's control of that name.
+click() {
+    local rectangle left top width height
+    rectangle=$(place "$1")
+    read -r left top width height <<<"$rectangle"
+    xdotool mousemove --window "$window" $((left + width / 2)) $((top + height / 2)) click 1
+    sleep 0.3
+}
+
 # type_session FOLDER: the Paris example typed into the zelmo.exe there, started
-# in that folder, and the site saved beside it.
+# in that folder, and the site saved beside it. Each focus move the program makes
+# by itself is left to it, and the next key goes where it should have gone: a move
+# that did not happen spoils the result. Other controls are clicked by name.
 type_session() {
     local folder=$1
+    read_places
     echo "Folder before: $(ls -A "$folder" | tr '\n' ' ')"
     (cd "$folder" && env LC_ALL=fr_FR.UTF-8 timeout 120 wine ./zelmo.exe >/dev/null 2>&1) &
     window=$(xdotool search --sync --name "Vantor Azimut et")
     sleep 2
     xdotool windowfocus --sync "$window"
+    check_frame
 
     type_text 13 # the window opens in the satellite position
-    key Tab
-    type_text e # on to Calcul by itself
-    key Tab # D
-    type_text 48
-    type_text 51
+    click efface # the site afresh, whatever the files held; on to D by itself
+    type_text 48 # on to M by itself
+    type_text 51 # on to ns by itself
     type_text n
-    key Tab
+    key Tab # ns never moves on by itself
     type_text 2
-    key Tab
-    type_text 21
-    type_text e # on to D3
-    key Tab Tab # Calcul
-    key space
-    key Tab Tab Tab Tab Tab Tab Tab # Azdg
+    key Tab # nor does a one-digit degree
+    type_text 21 # on to eo by itself
+    type_text e # back to D3 by itself
+    key Tab # eo2
+    type_text e # on to Calcul by itself
+    key space # Calcul, where the focus went
+    click Azdg
     key ctrl+a ctrl+c
     local azimuth elevation
     azimuth=$(xclip -o -selection clipboard)
-    key Tab ctrl+a ctrl+c # Eldg
+    click Eldg
+    key ctrl+a ctrl+c
     elevation=$(xclip -o -selection clipboard)
     echo "zelmo.exe: Azimut $azimuth, Elévation $elevation"
-    key Tab Tab Tab Tab # Q, efface, efface2, Enreg
-    key space
+    click Enreg
     sleep 1
     echo "Folder after: $(ls -A "$folder" | tr '\n' ' ')"
     echo "  Lat:  $(od -An -c "$folder/Lat" | tr -s ' ')"
     echo "  Long: $(od -An -c "$folder/Long" | tr -s ' ')"
-    key shift+Tab shift+Tab shift+Tab space # Quitter
+    click Q
     wait
 
     [ "$azimuth" = "165,98" ] && [ "$elevation" = "33" ] \
@@ -84,7 +136,6 @@ run_alone() {
 }
 
 run_tour() {
-    local tour="$PWD/build/windows/zelmo-tour.exe"
     (cd "$out" && env LC_ALL=fr_FR.UTF-8 timeout 180 wine "$tour" | tr -d '\r')
 }
 
