@@ -82,6 +82,15 @@ click() {
     sleep 0.3
 }
 
+# copy NAME: the text of the main window's control of that name onto the
+# clipboard, as a user copies it: selected whole and copied. The clipboard is
+# emptied first, so that a copy that did not happen reads as nothing.
+copy() {
+    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+    click "$1"
+    key ctrl+a ctrl+c
+}
+
 # type_session FOLDER: the Paris example typed into the zelmo.exe there, started
 # in that folder, and the site saved beside it. Each focus move the program makes
 # by itself is left to it, and the next key goes where it should have gone: a move
@@ -109,12 +118,10 @@ type_session() {
     key Tab # eo2
     type_text e # on to Calcul by itself
     key space # Calcul, where the focus went
-    click Azdg
-    key ctrl+a ctrl+c
     local azimuth elevation
+    copy Azdg
     azimuth=$(xclip -o -selection clipboard)
-    click Eldg
-    key ctrl+a ctrl+c
+    copy Eldg
     elevation=$(xclip -o -selection clipboard)
     echo "zelmo.exe: Azimut $azimuth, Elévation $elevation"
     click Enreg
@@ -125,8 +132,11 @@ type_session() {
     click Q
     wait
 
-    [ "$azimuth" = "165,98" ] && [ "$elevation" = "33" ] \
-        && [ "$(cat "$folder/Lat")" = $'"48","51","N"\r' ] \
+    if [ "$azimuth" != "165,98" ] || [ "$elevation" != "33" ]; then
+        echo "Expected: Azimut 165,98, Elévation 33"
+        return 1
+    fi
+    [ "$(cat "$folder/Lat")" = $'"48","51","N"\r' ] \
         && [ "$(cat "$folder/Long")" = $'"2","21","E"\r' ]
 }
 
