@@ -43,8 +43,11 @@ tour="$PWD/build/windows/zelmo-tour.exe"
 # line first). Read in an empty folder of its own, so that no site is loaded.
 read_places() {
     mkdir -p "$out/places"
-    places=$(cd "$out/places" && env LC_ALL=fr_FR.UTF-8 timeout 60 wine "$tour" --places \
-        | tr -d '\r')
+    if ! places=$(cd "$out/places" && env LC_ALL=fr_FR.UTF-8 timeout 60 wine "$tour" --places \
+        | tr -d '\r'); then
+        echo "The tour program could not say where the controls lie: $places" >&2
+        return 1
+    fi
     echo "$places" >"$out/places.txt"
 }
 
