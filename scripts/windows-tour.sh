@@ -56,7 +56,7 @@ place() {
     local found
     found=$(awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }' <<<"$places")
     if [ -z "$found" ] || [ "$(wc -l <<<"$found")" -ne 1 ]; then
-        echo "The main window has no control named $1 (see $out/places.txt)" >&2
+        echo "The main window has no control named $1, or several (see $out/places.txt)" >&2
         return 1
     fi
     echo "$found"
