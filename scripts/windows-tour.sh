@@ -94,6 +94,24 @@ copy() {
     key ctrl+a ctrl+c
 }
 
+# find_window TITLE: the id of the window whose title starts so, waited for up to a
+# minute. A search reads every window's title, and dies of an X error when Wine
+# destroys a window of its own in between (seen once in six runs on a busy machine):
+# it is then simply made again.
+find_window() {
+    local found deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(xdotool search --name "^$1" 2>/dev/null) || found=
+        if [ -n "$found" ]; then
+            echo "${found%%$'\n'*}"
+            return
+        fi
+        sleep 0.2
+    done
+    echo "No window titled \"$1…\" within a minute" >&2
+    return 1
+}
+
 # type_session FOLDER: the Paris example typed into the zelmo.exe there, started
 # in that folder, and the site saved beside it. Each focus move the program makes
 # by itself is left to it, and the next key goes where it should have gone: a move
@@ -103,7 +121,7 @@ type_session() {
     read_places
     echo "Folder before: $(ls -A "$folder" | tr '\n' ' ')"
     (cd "$folder" && env LC_ALL=fr_FR.UTF-8 timeout 120 wine ./zelmo.exe >/dev/null 2>&1) &
-    window=$(xdotool search --sync --name "Vantor Azimut et")
+    window=$(find_window "Vantor Azimut et")
     sleep 2
     xdotool windowfocus --sync "$window"
     check_frame
