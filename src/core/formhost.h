@@ -8,7 +8,8 @@
 #include <QString>
 
 // What the logic asks of the desktop: the window answers with a real beep, a
-// modal message box and a focus move; tests record the requests instead.
+// modal message box, a focus move and words for a screen reader; tests record the
+// requests instead.
 class FormHost {
 public:
     FormHost() = default;
@@ -18,4 +19,6 @@ public:
     // Modal, titled "Zelmo", one OK button, no icon; returns once it is closed.
     virtual void showMessage(const QString& text) = 0;
     virtual void giveFocus(Control control) = 0;
+    // Said by a screen reader as it comes, the focus staying where it is.
+    virtual void announce(const QString& text) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "core/computeazel.h"
 #include "core/numbertext.h"
+#include "core/spokenresults.h"
 
 ZelmoForm::ZelmoForm(Fields& fields, FormHost& host, SiteStore store)
     : m_fields(fields)
@@ -70,6 +71,8 @@ void ZelmoForm::calcul()
     }
     m_fields.setText(Field::Azdg, NumberText(pointing.azimuth));
     m_fields.setText(Field::Eldg, NumberText(pointing.elevation));
+    // The results land in fields that do not have the focus: a screen reader says them.
+    m_host.announce(SpokenResults(pointing.azimuth, pointing.elevation));
 }
 
 void ZelmoForm::enregistrer()

@@ -4,6 +4,7 @@
 #include "gui/desktophost.h"
 
 #include "core/appinfo.h"
+#include "gui/announcer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 DesktopHost::DesktopHost(QWidget& window, ControlWidgets controls)
     : m_window(window)
     , m_controls(std::move(controls))
+    , m_announcer(new Announcer(window))
 {
 }
 
@@ -30,6 +32,8 @@ void DesktopHost::showMessage(const QString& text)
 }
 
 void DesktopHost::giveFocus(Control control) { focusControl(m_window, m_controls(control)); }
+
+void DesktopHost::announce(const QString& text) { m_announcer->announce(text); }
 
 void focusControl(QWidget& window, QWidget* widget)
 {

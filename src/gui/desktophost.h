@@ -7,13 +7,14 @@
 
 #include <functional>
 
+class Announcer;
 class QWidget;
 
 // The widget of each control of a window, null for a control it does not have.
 using ControlWidgets = std::function<QWidget*(Control)>;
 
-// The real desktop: the system beep, a modal QMessageBox, and focus moves among
-// the controls of the main window.
+// The real desktop: the system beep, a modal QMessageBox, focus moves among the
+// controls of the main window, and announcements to a screen reader.
 class DesktopHost : public FormHost {
 public:
     DesktopHost(QWidget& window, ControlWidgets controls);
@@ -21,10 +22,12 @@ public:
     void beep() override;
     void showMessage(const QString& text) override;
     void giveFocus(Control control) override;
+    void announce(const QString& text) override;
 
 private:
     QWidget& m_window;
     ControlWidgets m_controls;
+    Announcer* m_announcer; // owned by the window
 };
 
 // Gives the focus to a control of the window; dropped while the window is not

@@ -182,6 +182,11 @@ void ComputeAzElTest::results()
         QCOMPARE(f.recorder.beeps, 0);
         QCOMPARE(f.recorder.text(Field::Azdg), QString(azimuth).replace(u',', separator));
         QCOMPARE(f.recorder.text(Field::Eldg), QString(elevation).replace(u',', separator));
+        // Said once, with the numbers the fields show.
+        QCOMPARE(f.recorder.announcements.size(), 1);
+        QVERIFY2(f.recorder.announcements[0].contains(f.recorder.text(Field::Azdg))
+                && f.recorder.announcements[0].contains(f.recorder.text(Field::Eldg)),
+            qPrintable(f.recorder.announcements[0]));
     }
 }
 
@@ -222,6 +227,7 @@ void ComputeAzElTest::checks()
     }
     QCOMPARE(f.recorder.beeps, 1);
     QCOMPARE(f.recorder.messages, QStringList { message });
+    QCOMPARE(f.recorder.announcements, QStringList()); // the message box is spoken instead
     QCOMPARE(f.recorder.text(Field::Azdg), QStringLiteral("old az"));
     QCOMPARE(f.recorder.text(Field::Eldg), QStringLiteral("old el"));
     QCOMPARE(f.recorder.focusMoves, QStringList());

@@ -3,7 +3,10 @@
 
 #include "gui/desktophost.h"
 
+#include "gui/announcer.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +18,7 @@ class DesktopHostTest : public QObject {
 private slots:
     void messageBoxIsModalTitledZelmoWithOkOnly();
     void focusMovesOnlyOnceTheWindowIsShown();
+    void announcementIsTheWindowsNotification();
 };
 
 void DesktopHostTest::messageBoxIsModalTitledZelmoWithOkOnly()
@@ -72,6 +76,29 @@ void DesktopHostTest::focusMovesOnlyOnceTheWindowIsShown()
     QCOMPARE(QApplication::focusWidget(), second);
     host.giveFocus(Button::Enreg); // not in this window
     QCOMPARE(QApplication::focusWidget(), second);
+}
+
+// What the screen reader is given: a notification under the window, named by the
+// latest announcement, hidden until there is one.
+void DesktopHostTest::announcementIsTheWindowsNotification()
+{
+    QWidget window;
+    DesktopHost host(window, [](Control) { return nullptr; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* announcer = window.findChild<Announcer*>();
+    QVERIFY(announcer);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->role(), QAccessible::Notification);
+    QVERIFY(spoken->state().invisible);
+    QCOMPARE(spoken->parent(), QAccessible::queryAccessibleInterface(&window));
+
+    host.announce(QStringLiteral("Azimut 165,98 degrés, élévation 33 degrés"));
+    QCOMPARE(spoken->text(QAccessible::Name),
+        QStringLiteral("Azimut 165,98 degrés, élévation 33 degrés"));
+    QVERIFY(!spoken->state().invisible);
+    QCOMPARE(QApplication::focusWidget(), nullptr); // the focus stays where it was
 }
 
 QTEST_MAIN(DesktopHostTest)

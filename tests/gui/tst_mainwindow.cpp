@@ -365,6 +365,9 @@ void MainWindowTest::typingAFullSiteNeedsTabOnlyWhereNothingAdvances()
     QCOMPARE(w.host.messages, QStringList());
     QCOMPARE(w.field(QStringLiteral("Azdg"))->text(), QStringLiteral("165,98"));
     QCOMPARE(w.field(QStringLiteral("Eldg"))->text(), QStringLiteral("33"));
+    QCOMPARE(w.host.announcements,
+        QStringList { QStringLiteral("Azimut 165,98 degrés, élévation 33 degrés") });
+    QCOMPARE(w.focusName(), QStringLiteral("Calcul"));
 }
 
 // The session the tours type, on a window whose site files held nothing: no beep,
@@ -389,6 +392,7 @@ void MainWindowTest::calculReportsAnIncompleteGroup()
     QCOMPARE(w.host.messages,
         QStringList { QStringLiteral("Remplir les cases des coordonées satellite") });
     QCOMPARE(w.field(QStringLiteral("Azdg"))->text(), QString());
+    QCOMPARE(w.host.announcements, QStringList());
 }
 
 void MainWindowTest::messageShownOnceForATypedLetter()

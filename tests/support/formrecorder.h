@@ -17,7 +17,8 @@
 
 // Stands in for the main window in logic tests: holds the field texts, runs the
 // change handler at once, nested, when a write really changes a text (as
-// QLineEdit::textChanged does), and records beeps, messages and focus moves.
+// QLineEdit::textChanged does), and records beeps, messages, focus moves and
+// announcements.
 class FormRecorder : public Fields, public FormHost {
 public:
     std::function<void(Field)> changed;
@@ -55,11 +56,13 @@ public:
         textsBehindMessages << m_texts;
     }
     void giveFocus(Control control) override { focusMoves << controlName(control); }
+    void announce(const QString& text) override { announcements << text; }
 
     int beeps = 0;
     QStringList messages;
     QList<QMap<Field, QString>> textsBehindMessages; // what the fields held as each showed
     QStringList focusMoves; // the controls' names
+    QStringList announcements; // what a screen reader was given to say
     QMap<Field, QStringList> history; // every text each field took, in turn
     int depth = 0;
     int maxDepth = 0;

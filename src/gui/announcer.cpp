@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Zelmo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/announcer.h"
+
+#include "gui/accessibleinterfaces.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+Announcer::Announcer(QWidget& window)
+    : QObject(&window)
+{
+    setObjectName(QStringLiteral("annonce"));
+    installAccessibleInterfaces();
+}
+
+void Announcer::announce(const QString& text)
+{
+    m_text = text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
