@@ -19,11 +19,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <vector>
 
@@ -42,6 +44,18 @@ std::vector<Field> everyField()
     for (int i = 0; i < fields.keyCount(); ++i)
         list.push_back(static_cast<Field>(fields.value(i)));
     return list;
+}
+
+// Alt pressed and released alone puts the menu bar in Qt's keyboard navigation,
+// its first item highlighted; F10 goes the same way, and leaves it again, as Alt
+// does. The menu bar watches its window for these two events. (An Alt key event
+// counts Alt among its modifiers by itself.)
+void toggleMenuBarKeyboardNavigation(QMenuBar& bar)
+{
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar.window(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar.window(), &release);
 }
 
 }
@@ -267,6 +281,11 @@ void MainWindow::buildMenu()
     QAction* about = menuBar()->addAction(QStringLiteral("à propos..."));
     about->setObjectName(QStringLiteral("prop"));
     connect(about, &QAction::triggered, this, &MainWindow::openAbout);
+
+    // A key of the window, not of an item: no item shows or gains a shortcut.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(
+        f10, &QShortcut::activated, this, [this] { toggleMenuBarKeyboardNavigation(*menuBar()); });
 }
 
 void MainWindow::setTabCycle()

@@ -45,6 +45,8 @@ private slots:
     void hugePasteAfterClearingKeepsTheWindowResponsive();
     void colours();
     void menus();
+    void f10EntersTheMenuBar_data();
+    void f10EntersTheMenuBar();
     void firstFocusIsD3_data();
     void firstFocusIsD3();
     void tabCycle();
@@ -230,6 +232,40 @@ void MainWindowTest::menus()
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(!action->isCheckable());
     }
+}
+
+void MainWindowTest::f10EntersTheMenuBar_data()
+{
+    QTest::addColumn<QString>("from"); // what has the focus when F10 is pressed
+    QTest::addRow("from a text box") << "D3";
+    QTest::addRow("from a button") << "Calcul";
+    QTest::addRow("from a result") << "Azdg";
+}
+
+// As Alt does: the first item highlighted, the arrows move along the bar, Enter
+// opens what is highlighted, and F10 again gives the focus back.
+void MainWindowTest::f10EntersTheMenuBar()
+{
+    QFETCH(QString, from);
+    Window w(m_folder.path());
+    QVERIFY(w.show());
+    QMenuBar* bar = w.window.menuBar();
+    w.control(from)->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), bar->actions().value(0));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), bar->actions().value(1));
+    QTest::keyClick(bar, Qt::Key_F10);
+    QCOMPARE(w.focusName(), from);
+    QCOMPARE(bar->activeAction(), nullptr);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QVERIFY(w.window.aboutWindow() && w.window.aboutWindow()->isVisible());
 }
 
 void MainWindowTest::firstFocusIsD3_data()
