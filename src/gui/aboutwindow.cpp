@@ -4,6 +4,7 @@
 #include "gui/aboutwindow.h"
 
 #include "core/appinfo.h"
+#include "gui/accessibleinterfaces.h"
 #include "gui/formlayout.h"
 
 #include <QLabel>
@@ -34,12 +35,15 @@ AboutWindow::AboutWindow()
     panel->setObjectName(QStringLiteral("Picture1"));
     panel->setGeometry(twips(0, 0, 5175, 4095));
     panel->setFocusPolicy(Qt::StrongFocus);
+    // What a screen reader says as the window opens, the focus on the panel.
+    panel->setAccessibleName(QStringLiteral("À propos de %1").arg(AppInfo::title()));
     setBackground(panel, QColor(255, 224, 192));
 
     const QFont regular = font();
     addLine(
         panel, "Label1", twips(120, 120, 4935, 375), QStringLiteral("VANTOR"), serifFont(18, true));
-    addLine(panel, "Label2", twips(360, 480, 4335, 255), QString(29, u'_'), regular);
+    auto* rule = addLine(panel, "Label2", twips(360, 480, 4335, 255), QString(29, u'_'), regular);
+    markAsDecoration(*rule);
     addLine(panel, "Label8", twips(360, 720, 4335, 255), QString(), regular);
     addLine(panel, "Label4", twips(360, 960, 4335, 495),
         QStringLiteral("%1, version %2").arg(AppInfo::title(), AppInfo::version()),

@@ -4,11 +4,16 @@
 #include "gui/accessibleinterfaces.h"
 
 #include "gui/announcer.h"
+#include "gui/secondarywindow.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLabel>
 
 namespace {
+
+const char decorationProperty[] = "zelmoDecoration";
 
 // The announcements of a window: a notification, a leaf under the window, named by
 // the latest announcement and shown only while it has one.
@@ -42,20 +47,34 @@ private:
     Announcer* announcer() const { return static_cast<Announcer*>(object()); }
 };
 
+template <typename Class> bool is(const QString& className)
+{
+    return className == QLatin1String(Class::staticMetaObject.className());
+}
+
+// Qt walks up from the object's own class: a secondary window is met as AboutWindow
+// or HelpWindow first, then as SecondaryWindow.
 QAccessibleInterface* zelmoInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+    if (is<Announcer>(className))
         return new AnnouncerAccessible(static_cast<Announcer*>(object));
+    if (is<SecondaryWindow>(className))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (is<QLabel>(className) && object->property(decorationProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
     return nullptr;
 }
 
 }
 
-void installAccessibleInterfaces()
+void installAccessibleInterfaces() { QAccessible::installFactory(zelmoInterface); }
+
+// Qt describes a label as soon as its text is set: that description is dropped,
+// and the next one asked for is the decoration's.
+void markAsDecoration(QWidget& widget)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(zelmoInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    widget.setProperty(decorationProperty, true);
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&widget);
+    if (described && described->role() != QAccessible::Separator)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
 }

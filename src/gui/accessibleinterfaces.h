@@ -3,7 +3,14 @@
 
 #pragma once
 
+class QWidget;
+
 // What screen readers are told of objects Qt does not describe as they are: an
-// Announcer is a notification named by its text. Installed once; calling it again
-// does nothing.
+// Announcer is a notification named by its text; the help and About windows,
+// plain widgets without an owner, are windows named by their titles; a decoration
+// is a separator with nothing to read. Installed before the objects are first
+// described (Qt keeps what it described); installing again does nothing.
 void installAccessibleInterfaces();
+
+// A drawn ornament, such as a rule of underscores: a screen reader does not read it.
+void markAsDecoration(QWidget& widget);

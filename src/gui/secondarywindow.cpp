@@ -3,6 +3,7 @@
 
 #include "gui/secondarywindow.h"
 
+#include "gui/accessibleinterfaces.h"
 #include "gui/formlayout.h"
 #include "gui/windowfront.h"
 
@@ -10,6 +11,7 @@
 
 SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QSize clientSize)
 {
+    installAccessibleInterfaces(); // a window to a screen reader, not a bare panel
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);

@@ -4,8 +4,10 @@
 #include "core/helptext.h"
 #include "gui/mainwindow.h"
 #include "support/layoutchecks.h"
+#include "support/windowcontrols.h"
 #include "support/windowfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -56,6 +58,10 @@ private slots:
     void enterOnTheAboutPanelDoesNotClose();
     void aboutTabCycle_data();
     void aboutTabCycle();
+    void windowsAreWindowsToAScreenReader_data();
+    void windowsAreWindowsToAScreenReader();
+    void aboutPanelSaysWhatTheWindowIs();
+    void ruleOfUnderscoresIsNotRead();
 
 private:
     QTemporaryDir m_folder;
@@ -280,6 +286,75 @@ void HelpWindowsTest::aboutTabCycle()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList { "Picture1", "Command1", "Picture1", "Command1", "Picture1" }));
+}
+
+void HelpWindowsTest::windowsAreWindowsToAScreenReader_data() { windowLayout_data(); }
+
+// A window named by its title, as the main window is: not a nameless panel.
+void HelpWindowsTest::windowsAreWindowsToAScreenReader()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, caption);
+    Windows w(m_folder.path());
+    w.choose(item);
+    SecondaryWindow* window = w.secondary(item);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->role(), QAccessible::Window);
+    QCOMPARE(spoken->text(QAccessible::Name), caption);
+    QCOMPARE(spoken->role(), QAccessible::queryAccessibleInterface(&w.window)->role());
+}
+
+// The panel has the focus as the window opens: its name is what is heard first.
+void HelpWindowsTest::aboutPanelSaysWhatTheWindowIs()
+{
+    Windows w(m_folder.path());
+    w.choose("prop");
+    QVERIFY(QTest::qWaitForWindowActive(w.window.aboutWindow()));
+    QWidget* panel = QApplication::focusWidget();
+    QCOMPARE(panel->objectName(), QStringLiteral("Picture1"));
+    const auto rows = windowControls();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+        [](const WindowControl& c) { return c.window == u"Info" && c.name == u"Picture1"; });
+    QVERIFY(row != rows.end());
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), row->spoken);
+    QCOMPARE(row->spoken, QStringLiteral("À propos de Zelmo"));
+}
+
+namespace {
+
+// Every name, value and text a screen reader can read in the tree under iface.
+QStringList readableTexts(QAccessibleInterface* iface)
+{
+    QStringList texts { iface->text(QAccessible::Name), iface->text(QAccessible::Value),
+        iface->text(QAccessible::Description) };
+    if (QAccessibleTextInterface* text = iface->textInterface())
+        texts << text->text(0, text->characterCount());
+    for (int i = 0; i < iface->childCount(); ++i)
+        texts << readableTexts(iface->child(i));
+    return texts;
+}
+
+}
+
+// Label2 draws a rule of underscores: a separator to a screen reader, with nothing
+// to read, anywhere in the window.
+void HelpWindowsTest::ruleOfUnderscoresIsNotRead()
+{
+    Windows w(m_folder.path());
+    w.choose("prop");
+    AboutWindow* about = w.window.aboutWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    auto* rule = about->findChild<QLabel*>(QStringLiteral("Label2"));
+    QCOMPARE(rule->text(), QString(29, u'_')); // still drawn
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(rule);
+    QCOMPARE(spoken->role(), QAccessible::Separator);
+    QVERIFY(!spoken->textInterface());
+    const QStringList texts = readableTexts(QAccessible::queryAccessibleInterface(about));
+    QVERIFY(texts.contains(QStringLiteral("Pointage des antennes satellite"))); // the tree was read
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(u'_'), qPrintable(text));
 }
 
 QTEST_MAIN(HelpWindowsTest)

@@ -131,7 +131,7 @@ inline QList<WindowControl> windowControls()
     row("Info", "Infos", "AboutWindow", QRect(), text("Info"), "sans", 8.25, false, false, standard,
         standard, QString());
     row("Info", "Picture1", "QWidget", twips(0, 0, 5175, 4095), QString(), "sans", 8.25, false,
-        false, standard, apricot, QString());
+        false, standard, apricot, text("À propos de Zelmo"));
     row("Info", "Label1", "QLabel", twips(120, 120, 4935, 375), text("VANTOR"), "serif", 18, true,
         false, standard, apricot, QString());
     row("Info", "Label2", "QLabel", twips(360, 480, 4335, 255), QString(29, u'_'), "sans", 8.25,
