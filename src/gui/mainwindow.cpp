@@ -26,6 +26,7 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <vector>
 
@@ -125,7 +126,23 @@ MainWindow::~MainWindow()
 
 QString MainWindow::text(Field field) const { return this->field(field)->text(); }
 
-void MainWindow::setText(Field field, const QString& text) { this->field(field)->setText(text); }
+// A write of the program's tells a screen reader of the change before the change
+// handling runs. Through textChanged, the handling would run inside
+// QLineEdit::setText, and Qt would tell of the change only once it had returned:
+// after whatever the handling did meanwhile (emptied the field, opened a message
+// box), a late "N" in a field that holds nothing. So the text is set with the
+// signals held back, and the handling runs after, still before this returns.
+void MainWindow::setText(Field field, const QString& text)
+{
+    QLineEdit* edit = this->field(field);
+    if (edit->text() == text.left(edit->maxLength()))
+        return; // unchanged: nothing to tell, nothing to handle
+    {
+        const QSignalBlocker held(edit);
+        edit->setText(text);
+    }
+    m_form.fieldChanged(field);
+}
 
 QWidget* MainWindow::widget(Control control) const
 {
