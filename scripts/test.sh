@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, then runs every stage: formatting, the licence of
-# every file (REUSE), the build with warnings as errors and every test, the
-# static analysers, the package and its hardening, the headless tour, zelmo.exe
+# every file (REUSE), the build with warnings as errors and every test (Orca, the
+# screen reader, among them: tests/support/orca-session.sh), the static
+# analysers, the package and its hardening, the headless tour, zelmo.exe
 # with its tests and tour under Wine and the release files built twice (when Qt
 # for Windows is at hand), a version bump tried in a scratch clone, the tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzing. A failed
@@ -12,7 +13,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" clang-format clang-tidy clazy reuse desktop-file-utils \
-    appstream lintian dpkg-dev devscripts clang libclang-rt-dev
+    appstream lintian dpkg-dev devscripts clang libclang-rt-dev \
+    orca at-spi2-core dbus-daemon xdotool
 
 passed=0
 skipped=0

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Zelmo
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The program as a blind user meets it: Orca, the screen reader, on a virtual X
+# server with the accessibility bus, speech going to speech-dispatcher's dummy
+# module, and the program driven by keys alone. Each step waits (at most 15 s) for
+# what Orca says, read from Orca's debug file; the session fails at the first step
+# Orca does not say what is expected, or if Orca says the rule of underscores or
+# hears a field change late. What Orca said is printed, step by step.
+#
+# orca-session.sh ZELMO [LOG]: ZELMO, the program; LOG, where Orca's speech is
+# kept (orca-speech.log in the current folder by default).
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+    for tool in orca xvfb-run dbus-run-session xdotool; do
+        command -v "$tool" >/dev/null || {
+            echo "$tool is missing (scripts/test.sh installs it)" >&2
+            exit 1
+        }
+    done
+    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" --inside "$@"
+fi
+shift
+zelmo=$(realpath "$1")
+speech_log=$(realpath "${2:-orca-speech.log}")
+here=$(dirname "$(realpath "$0")")
+
+work=$(mktemp -d)
+orca_pid=
+zelmo_pid=
+finish() {
+    [ -n "$zelmo_pid" ] && kill "$zelmo_pid" 2>/dev/null
+    [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null
+    # speech-dispatcher was started for Orca in this session: it goes with it.
+    local speechd_pid
+    speechd_pid=$(cat "$work"/runtime/speech-dispatcher/pid/*.pid 2>/dev/null || true)
+    [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# A home of the session's own: Orca's settings, speech-dispatcher's set-up (the
+# dummy module, its sound going nowhere) and the program's site files.
+mkdir -p "$work/home" "$work/runtime" "$work/config/speech-dispatcher" "$work/orca" "$work/site"
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "libao"\n' \
+    >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo default_driver=null >"$HOME/.libao"
+
+log="$work/orca-debug.log"
+orca_python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
+LANGUAGE=fr LANG=fr_FR.UTF-8 "$orca_python" "$here/orca-line-buffered.py" \
+    --debug-file="$log" --user-prefs="$work/orca" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+
+step_start=0 # the debug file's line where the current step began
+heard=0 # the line of what Orca was last heard to say as awaited
+step_name=
+spoken() { grep -a "SPEECH OUTPUT: '" "$log" | sed "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/"; }
+since_step() { tail -n +"$((step_start + 1))" "$log"; }
+
+# step NAME: what follows is a new step; its speech is reported under its name.
+step() {
+    step_name=$1
+    step_start=$(wc -l <"$log")
+    heard=$step_start
+    echo "== $step_name" | tee -a "$speech_log"
+}
+
+# says TEXT: waits until Orca says a line that starts with TEXT, after what it was
+# last heard to say.
+says() {
+    local deadline=$((SECONDS + 15)) found
+    until found=$(tail -n +"$((heard + 1))" "$log" | grep -anF "SPEECH OUTPUT: '$1" | head -n 1) \
+        && [ -n "$found" ]; do
+        if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$orca_pid" 2>/dev/null; then
+            echo "FAILED: in \"$step_name\", Orca did not say \"$1\"; it said:" | tee -a "$speech_log"
+            since_step | grep -a "SPEECH OUTPUT" | tee -a "$speech_log" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    heard=$((heard + ${found%%:*}))
+}
+
+# report: prints what Orca said in this step.
+report() {
+    since_step | grep -a "SPEECH OUTPUT: '" | sed "s/^.*\(SPEECH OUTPUT: '.*'\).*$/  \1/" \
+        | sed "s/{'established'.*$//" | tee -a "$speech_log"
+}
+
+: >"$speech_log"
+deadline=$((SECONDS + 20))
+until [ -f "$log" ] && grep -aq "Startup complete" "$log"; do
+    [ "$SECONDS" -lt "$deadline" ] || { cat "$work/orca.out" >&2; echo "Orca did not start" >&2; exit 1; }
+    sleep 0.1
+done
+
+step "The window opens, the focus in the satellite position"
+(cd "$work/site" && exec env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$zelmo") >"$work/zelmo.out" 2>&1 &
+zelmo_pid=$!
+# No window manager gives the new window the focus: the session does, as one would.
+window=$(timeout 15 xdotool search --sync --pid "$zelmo_pid" --name "Vantor" | head -n 1)
+xdotool windowfocus "$window"
+says "Position du satellite"
+report
+
+step "A field entered: Tab to the satellite's side"
+xdotool key Tab
+says "Satellite, est ou ouest"
+report
+
+step "A message: Calcul with the satellite incomplete"
+xdotool key Tab
+says "Calcul"
+xdotool key space
+says "Remplir les cases des coordonées satellite"
+report
+step "The message closed (the window given the focus back, as a desktop would)"
+xdotool key Return
+xdotool windowfocus "$window"
+says "Calcul"
+report
+
+step "A message: N typed in ns with no degrees"
+xdotool key Tab Tab Tab
+says "Latitude, nord ou sud"
+xdotool type n
+says "Remplir la case degrés."
+report
+step "That message closed: nothing late is heard of ns"
+xdotool key Return
+xdotool windowfocus "$window"
+says "Latitude, nord ou sud"
+report
+if since_step | grep -a "text-changed:insert" | grep -aF "Latitude, nord ou sud"; then
+    echo "FAILED: a change of ns came after the message closed" | tee -a "$speech_log"
+    exit 1
+fi
+
+step "An automatic focus move: two digits in D move on to M"
+xdotool key shift+Tab shift+Tab
+says "Latitude, degrés"
+xdotool type 48
+says "Latitude, minutes"
+report
+
+step "The rest of the site and the satellite, typed"
+xdotool type 51
+says "Latitude, nord ou sud"
+xdotool type n
+xdotool key Tab
+says "Longitude, degrés"
+xdotool type 2
+xdotool key Tab
+says "Longitude, minutes"
+xdotool type 21
+says "Longitude, est ou ouest"
+xdotool type e
+says "Position du satellite"
+xdotool type 13
+xdotool key Tab
+says "Satellite, est ou ouest"
+xdotool type e
+says "Calcul"
+report
+
+step "Calcul: the results said where the focus stays"
+xdotool key space
+says "notification Azimut 165,98 degrés, élévation 33 degrés"
+report
+
+step "The About window, through F10 and the menu bar"
+xdotool key F10
+says "Fichier"
+xdotool key Right Right
+says "à propos..."
+xdotool key Return
+says "Info"
+says "À propos de Zelmo"
+report
+
+if spoken | grep -aq "_____"; then
+    echo "FAILED: Orca read the rule of underscores" | tee -a "$speech_log"
+    exit 1
+fi
+echo "Orca said what was expected at every step."
