@@ -119,6 +119,7 @@ xdotool key Tab
 says "Calcul"
 xdotool key space
 says "Remplir les cases des coordonées satellite"
+says "OK" # the box's button has the focus: Orca is in the box
 report
 step "The message closed (the window given the focus back, as a desktop would)"
 xdotool key Return
@@ -131,6 +132,7 @@ xdotool key Tab Tab Tab
 says "Latitude, nord ou sud"
 xdotool type n
 says "Remplir la case degrés."
+says "OK"
 report
 step "That message closed: nothing late is heard of ns"
 xdotool key Return
