@@ -19,7 +19,8 @@ void Announcer::announce(const QString& text)
 {
     m_text = text;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(this, text);
+    // From the window, which every platform's bridge knows how to reach.
+    QAccessibleAnnouncementEvent event(parent(), text);
     QAccessible::updateAccessibility(&event);
 #else
     QAccessibleEvent event(this, QAccessible::ObjectShow);
