@@ -6,8 +6,9 @@
 # server with the accessibility bus, speech going to speech-dispatcher's dummy
 # module, and the program driven by keys alone. Each step waits (at most 15 s) for
 # what Orca says, read from Orca's debug file; the session fails at the first step
-# Orca does not say what is expected, or if Orca says the rule of underscores or
-# hears a field change late. What Orca said is printed, step by step.
+# Orca does not say what is expected, or if Orca announces anything after an
+# incomplete Calcul, says the rule of underscores or hears a field change late.
+# What Orca said is printed, step by step.
 #
 # orca-session.sh ZELMO [LOG]: ZELMO, the program; LOG, where Orca's speech is
 # kept (orca-speech.log in the current folder by default).
@@ -126,6 +127,10 @@ xdotool key Return
 xdotool windowfocus "$window"
 says "Calcul"
 report
+if spoken | grep -aq "^notification"; then
+    echo "FAILED: an incomplete Calcul announced something besides its message" | tee -a "$speech_log"
+    exit 1
+fi
 
 step "A message: N typed in ns with no degrees"
 xdotool key Tab Tab Tab
