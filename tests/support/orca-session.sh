@@ -191,6 +191,19 @@ says "Info"
 says "À propos de Zelmo"
 report
 
+step "The help window, after OK has closed the About window"
+xdotool key Tab
+says "OK"
+xdotool key space
+says "Calcul"
+xdotool key F10
+says "Fichier"
+xdotool key Right
+says "Aide"
+xdotool key Return
+says "Aide"
+report
+
 if spoken | grep -aq "_____"; then
     echo "FAILED: Orca read the rule of underscores" | tee -a "$speech_log"
     exit 1
