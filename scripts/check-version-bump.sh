@@ -30,7 +30,7 @@ says() {
 }
 
 # The version, its successor and the date as this commit's build sees them.
-cmake --preset package >/dev/null
+quietly cmake --preset package
 old_version=$(cat build/package/version.txt)
 version=$(cat build/package/next-version.txt)
 old_date=$(cat build/package/release-date.txt)
@@ -82,7 +82,7 @@ echo "-- Windows: the version record, the read-me, the zip's name and the instal
 source scripts/qt-windows.sh
 install_packages wixl msitools faketime g++-mingw-w64-x86-64-posix
 provide_qt_windows >/dev/null
-cmake --preset windows >/dev/null
+quietly cmake --preset windows
 says build/windows/data/zelmo.rc "VALUE \"FileVersion\", \"$version\\0\""
 says build/windows/data/zelmo.rc "FILEVERSION ${version%%.*},$((10#${version#*.})),0,0"
 says build/windows/data/LISEZMOI.txt "zelmo-$version-source.tar.gz"

@@ -32,6 +32,21 @@ install_packages() {
     fi
 }
 
+# quietly COMMAND...: runs the command with its output set aside. Should it fail,
+# its last lines go to the error output and its status is returned, so that the
+# reason is seen and not the next command tripping over what is missing.
+quietly() {
+    local log status=0
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "Failed (exit $status): $*" >&2
+        tail -n 40 "$log" >&2
+    fi
+    rm -f "$log"
+    return "$status"
+}
+
 # on_virtual_display WIDTHxHEIGHT COMMAND...: runs the command on an X server of
 # its own, with no window manager.
 on_virtual_display() {

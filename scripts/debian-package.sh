@@ -13,10 +13,10 @@ export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(commit_epoch)}"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 rm -rf build/package
-cmake --preset package -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build --preset package >/dev/null
-(cd build/package && cpack -G DEB >/dev/null)
+quietly cmake --preset package -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+quietly cmake --build --preset package
+(cd build/package && quietly cpack -G DEB)
 deb="$PWD/build/package/zelmo_$(built_version build/package)_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "cpack made no $deb" >&2; exit 1; }
 echo "$deb" >build/package/release-files.txt

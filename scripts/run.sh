@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}"
 # Only what is run here: the program and the tour, not the tests.
-cmake --workflow --preset program >/dev/null
+quietly cmake --workflow --preset program
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec build/default/src/app/zelmo

@@ -64,7 +64,7 @@ provide_qt_windows
 # Build: with the commit's time wherever a time is written (rcc's resources).
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(commit_epoch)}"
 if [ "${1:-}" = "--program-only" ]; then
-    cmake --preset windows >/dev/null
+    quietly cmake --preset windows
     cmake --build --preset windows --target zelmo
 else
     cmake --workflow --preset windows
@@ -77,7 +77,7 @@ version=$(built_version build/windows)
 top="zelmo-$version-windows-x64"
 zip="$PWD/build/windows/$top.zip"
 rm -rf build/windows/zip "$zip"
-(cd build/windows && cpack -G ZIP >/dev/null)
+(cd build/windows && quietly cpack -G ZIP)
 listing=$(cmake -E tar tf "$zip") || { echo "cpack made no $zip" >&2; exit 1; }
 # zelmo.exe at the top of the zip's one folder, as a user unzips it.
 grep -qx "$top/zelmo.exe" <<<"$listing" || { echo "$zip: no $top/zelmo.exe" >&2; exit 1; }
