@@ -41,6 +41,14 @@ diff <(cd "$work/stage" && find . -type f | sort) <(cd "$work/root" && find . -t
 # cannot say yes for a program whose only fortifiable calls have sizes unknown
 # when compiled (memcpy, memmove, memset), and control-flow protection, whose
 # mark the linker drops when any object linked in was built without it. Stack
-# clash is reported, never failed.
-hardening-check --nofortify --nocfprotection "$work/root/usr/bin/zelmo"
+# clash is reported, never failed. Branch protection (BTI and PAC) is AArch64's:
+# asked on arm64 only, where Debian's flags turn it on. Debian 12's checker does
+# not look for it, and has no option to leave it out.
+not_asked=(--nofortify --nocfprotection)
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+    # Its help lists what it can leave out, and ends with status 1.
+    usage=$(hardening-check --help) || [ $? -eq 1 ]
+    [[ "$usage" != *--nobranchprotection* ]] || not_asked+=(--nobranchprotection)
+fi
+hardening-check "${not_asked[@]}" "$work/root/usr/bin/zelmo"
 echo "Package and installed tree: OK"
