@@ -6,11 +6,11 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Debian 12 packages the program needs to build and run, its tests configured
-# with it (Qt's private headers: the tests that switch accessibility on, as Qt's
-# own tests do).
+# Debian packages the program needs to build and run, its tests configured with
+# it (Qt's private headers: the tests that switch accessibility on, as Qt's own
+# tests do; locales: the tour's French locale, where the system has not generated it).
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-translations-l10n
-    fonts-liberation2 xvfb xauth)
+    fonts-liberation2 xvfb xauth locales)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
