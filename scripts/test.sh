@@ -5,16 +5,15 @@
 # Installs what is missing, then runs every stage: formatting, the licence of
 # every file (REUSE), the build with warnings as errors and every test (Orca, the
 # screen reader, among them: tests/support/orca-session.sh), the static
-# analysers, the package and its hardening, the headless tour, zelmo.exe
+# analysers, the package and its hardening, the headless tour, the build, tests,
+# analysers and package again in a Debian 13 root (debian13.sh), zelmo.exe
 # with its tests and tour under Wine and the release files built twice (when Qt
 # for Windows is at hand), a version bump tried in a scratch clone, the tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzing. A failed
 # stage does not stop the others; the last lines name it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages "${build_packages[@]}" clang-format clang-tidy clazy reuse desktop-file-utils \
-    appstream lintian dpkg-dev devscripts clang libclang-rt-dev \
-    orca at-spi2-core dbus-daemon xdotool
+install_packages "${build_packages[@]}" "${test_packages[@]}"
 
 passed=0
 skipped=0
@@ -56,6 +55,14 @@ headless_tour() {
     scripts/tour.sh | tee build/tour/tour.log
 }
 
+# The Debian 12 package that the Package stage built is installed in the Debian 13
+# root; debian13.sh builds one if that stage left none.
+debian13() {
+    local deb=()
+    [ ! -f build/package/release-files.txt ] || deb=("$(cat build/package/release-files.txt)")
+    scripts/debian13.sh "${deb[@]}"
+}
+
 fuzzing() {
     cmake --workflow --preset fuzz
     scripts/fuzz.sh
@@ -67,6 +74,7 @@ stage "Build and tests" cmake --workflow --preset default
 stage "Static analysis (clang-tidy, clazy)" static_analysis
 stage "Package" scripts/check-package.sh
 stage "Headless tour" headless_tour
+stage "Debian 13: build, tests, analysers and package in a trixie root" debian13
 if scripts/windows.sh --available; then
     stage "Windows: zelmo.exe, its tests and its tour under Wine" scripts/windows.sh --test
     stage "Release files, built twice and compared" scripts/check-reproducible.sh
