@@ -11,8 +11,11 @@
 # The root is made once by mmdebstrap, from the mirror this machine's apt uses,
 # with the packages test.sh installs, and kept as a tarball in
 # ${XDG_CACHE_HOME:-~/.cache}/zelmo named after that list: a changed list makes a
-# new one. Every run unpacks a fresh copy and throws it away afterwards. Inside, it
-# runs in mount and PID namespaces of its own: nothing is mounted on this machine.
+# new one. Every run unpacks a fresh copy and throws it away afterwards. Beside the
+# tarball, and named alike, ccache keeps what the root's compilers made, so that a
+# run compiles only what changed since the last one; clang-tidy and clazy look at
+# every file again. Inside, it runs in mount, PID and network namespaces of its
+# own: nothing is mounted on this machine.
 #
 #   scripts/debian13.sh [PACKAGE.deb]   the Debian 12 package to install (default:
 #                                       built here by debian-package.sh)
@@ -33,9 +36,11 @@ if [ "${1:-}" = "--inside" ]; then
         "$@"
         echo "-- ($((SECONDS - started)) s)"
     }
+    # clazy is the compiler there: what it reports depends on CLAZY_CHECKS, which
+    # ccache does not see, so it goes without.
     analysers() {
         cmake --workflow --preset tidy
-        cmake --workflow --preset clazy
+        env -u CMAKE_CXX_COMPILER_LAUNCHER cmake --workflow --preset clazy
     }
     release=$(. /etc/os-release && echo "$PRETTY_NAME")
     step "$release: build with warnings as errors, and every test" \
@@ -98,22 +103,24 @@ host_mirror() {
 }
 
 mirror=$(host_mirror)
-packages=("${build_packages[@]}" "${test_packages[@]}")
+packages=("${build_packages[@]}" "${test_packages[@]}" ccache)
 options=(--mode=unshare --variant=minbase "--include=$(IFS=,; echo "${packages[*]}")")
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/zelmo"
 key=$(printf '%s\n' "$suite" "$mirror" "${options[@]}" | sha256sum | cut -c1-16)
 tarball="$cache/debian13-root-$key.tar.zst"
+compiled="$cache/debian13-ccache-$key"
 if [ ! -f "$tarball" ]; then
     echo "Making the Debian 13 root once, from $mirror (a few minutes): $tarball"
     mkdir -p "$cache"
     rm -f "$cache/debian13-root-new.tar.zst"
     quietly mmdebstrap "${options[@]}" "$suite" "$cache/debian13-root-new.tar.zst" "$mirror"
     mv "$cache/debian13-root-new.tar.zst" "$tarball"
-    # The roots of other package lists are not used again.
-    for old in "$cache"/debian13-root-*.tar.zst; do
-        [ "$old" = "$tarball" ] || rm -f "$old"
+    # The roots of other package lists, and what their compilers made, are not used again.
+    for old in "$cache"/debian13-root-*.tar.zst "$cache"/debian13-ccache-*; do
+        [ "$old" = "$tarball" ] || [ "$old" = "$compiled" ] || rm -rf "$old"
     done
 fi
+mkdir -p "$compiled"
 
 deb=${1:-}
 if [ -z "$deb" ]; then
@@ -127,7 +134,7 @@ root="$work/root"
 trap 'as_root rm -rf --one-file-system "$work"' EXIT
 as_root mkdir "$root"
 as_root tar --zstd -xpf "$tarball" -C "$root"
-as_root mkdir -p "$root$inside_tree" "$(dirname "$root$inside_deb")"
+as_root mkdir -p "$root$inside_tree" "$(dirname "$root$inside_deb")" "$root/var/cache/zelmo-ccache"
 as_root cp "$deb" "$root$inside_deb"
 # The tree as it is now, uncommitted changes included, without what was built from it.
 if git rev-parse --git-dir >/dev/null 2>&1; then
@@ -145,12 +152,15 @@ fi
 # needs the network, and its virtual X servers cannot meet this machine's.
 as_root unshare --mount --pid --net --fork --propagation private -- bash -euo pipefail -c '
     root=$1
-    shift
+    compiled=$2
+    shift 2
     mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
-    exec chroot "$root" "$@"' bash "$root" \
+    mount --bind "$compiled" "$root/var/cache/zelmo-ccache"
+    exec chroot "$root" "$@"' bash "$root" "$compiled" \
     /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" SOURCE_DATE_EPOCH="$(commit_epoch)" \
+    CCACHE_DIR=/var/cache/zelmo-ccache CCACHE_MAXSIZE=1G CMAKE_CXX_COMPILER_LAUNCHER=ccache \
     "$inside_tree/scripts/debian13.sh" --inside
