@@ -43,8 +43,15 @@ if [ "${1:-}" = "--inside" ]; then
         env -u CMAKE_CXX_COMPILER_LAUNCHER cmake --workflow --preset clazy
     }
     release=$(. /etc/os-release && echo "$PRETTY_NAME")
-    step "$release: build with warnings as errors, and every test" \
-        cmake --workflow --preset default
+    # Orca's session is left out here: Orca 47 speaks otherwise than the Orca 43 it
+    # was written against, and is not yet followed step by step.
+    build_and_test() {
+        cmake --preset default
+        cmake --build --preset default
+        echo "(Orca's session, label screenreader, is not run on Debian 13 yet)"
+        ctest --preset default -LE screenreader
+    }
+    step "$release: build with warnings as errors, and every test but Orca's" build_and_test
     step "clang-tidy and clazy" analysers
     step "The package and its checks" scripts/check-package.sh
     step "./scripts/run.sh, which runs the headless tour here" scripts/run.sh

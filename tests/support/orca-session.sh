@@ -76,7 +76,7 @@ step() {
 # last heard to say.
 says() {
     local deadline=$((SECONDS + 15)) found
-    until found=$(tail -n +"$((heard + 1))" "$log" | grep -anF "SPEECH OUTPUT: '$1" | head -n 1) \
+    until found=$(tail -n +"$((heard + 1))" "$log" | grep -anF -m 1 "SPEECH OUTPUT: '$1") \
         && [ -n "$found" ]; do
         if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$orca_pid" 2>/dev/null; then
             echo "FAILED: in \"$step_name\", Orca did not say \"$1\"; it said:" | tee -a "$speech_log"
@@ -96,7 +96,9 @@ report() {
 
 : >"$speech_log"
 deadline=$((SECONDS + 20))
-until [ -f "$log" ] && grep -aq "Startup complete" "$log"; do
+# Orca 43 (Debian 12) says its start-up is complete; Orca 47 (Debian 13) that it
+# starts its event loop.
+until [ -f "$log" ] && grep -aqE "Startup complete|Starting Atspi main event loop" "$log"; do
     [ "$SECONDS" -lt "$deadline" ] || { cat "$work/orca.out" >&2; echo "Orca did not start" >&2; exit 1; }
     sleep 0.1
 done
@@ -105,7 +107,8 @@ step "The window opens, the focus in the satellite position"
 (cd "$work/site" && exec env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$zelmo") >"$work/zelmo.out" 2>&1 &
 zelmo_pid=$!
 # No window manager gives the new window the focus: the session does, as one would.
-window=$(timeout 15 xdotool search --sync --pid "$zelmo_pid" --name "Vantor" | head -n 1)
+windows=$(timeout 15 xdotool search --sync --pid "$zelmo_pid" --name "Vantor")
+window=${windows%%$'\n'*}
 xdotool windowfocus "$window"
 says "Position du satellite"
 report
