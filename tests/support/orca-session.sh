@@ -130,7 +130,8 @@ xdotool key Return
 xdotool windowfocus "$window"
 says "Calcul"
 report
-if spoken | grep -aq "^notification"; then
+said=$(spoken)
+if grep -aq "^notification" <<<"$said"; then
     echo "FAILED: an incomplete Calcul announced something besides its message" | tee -a "$speech_log"
     exit 1
 fi
@@ -207,7 +208,8 @@ xdotool key Return
 says "Aide"
 report
 
-if spoken | grep -aq "_____"; then
+said=$(spoken)
+if grep -aq "_____" <<<"$said"; then
     echo "FAILED: Orca read the rule of underscores" | tee -a "$speech_log"
     exit 1
 fi
