@@ -30,6 +30,13 @@ struct Windows : Window {
         return item == QByteArray("aid") ? static_cast<SecondaryWindow*>(window.helpWindow())
                                          : window.aboutWindow();
     }
+    // Chooses the menu item and waits for its window to be active; null if it never is.
+    SecondaryWindow* open(const char* item)
+    {
+        choose(item);
+        SecondaryWindow* opened = secondary(item);
+        return opened && QTest::qWaitForWindowActive(opened) ? opened : nullptr;
+    }
 };
 
 void pressOk(QWidget* window)
@@ -134,9 +141,8 @@ void HelpWindowsTest::windowLayout()
     QFETCH(QString, focus);
 
     Windows w(m_folder.path());
-    w.choose(item);
-    SecondaryWindow* window = w.secondary(item);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    SecondaryWindow* window = w.open(item);
+    QVERIFY(window);
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), clientSize);
     QVERIFY(!window->parentWidget()); // no owner
@@ -185,9 +191,8 @@ void HelpWindowsTest::okHidesAndTheNextRequestShowsTheSameWindow()
 {
     QFETCH(QByteArray, item);
     Windows w(m_folder.path());
-    w.choose(item);
-    QPointer<SecondaryWindow> first = w.secondary(item);
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QPointer<SecondaryWindow> first = w.open(item);
+    QVERIFY(first);
     pressOk(first);
     QVERIFY(first);
     QVERIFY(!first->isVisible());
@@ -242,9 +247,8 @@ void HelpWindowsTest::mainWindowStaysUsable()
 void HelpWindowsTest::enterOnTheAboutPanelDoesNotClose()
 {
     Windows w(m_folder.path());
-    w.choose("prop");
+    QVERIFY(w.open("prop"));
     AboutWindow* about = w.window.aboutWindow();
-    QVERIFY(QTest::qWaitForWindowActive(about));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
@@ -277,8 +281,7 @@ void HelpWindowsTest::aboutTabCycle()
 {
     QFETCH(int, modifiers);
     Windows w(m_folder.path());
-    w.choose("prop");
-    QVERIFY(QTest::qWaitForWindowActive(w.window.aboutWindow()));
+    QVERIFY(w.open("prop"));
     QStringList visited { QApplication::focusWidget()->objectName() };
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
@@ -296,9 +299,8 @@ void HelpWindowsTest::windowsAreWindowsToAScreenReader()
     QFETCH(QByteArray, item);
     QFETCH(QString, caption);
     Windows w(m_folder.path());
-    w.choose(item);
-    SecondaryWindow* window = w.secondary(item);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    SecondaryWindow* window = w.open(item);
+    QVERIFY(window);
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window);
     QVERIFY(spoken);
     QCOMPARE(spoken->role(), QAccessible::Window);
@@ -310,8 +312,7 @@ void HelpWindowsTest::windowsAreWindowsToAScreenReader()
 void HelpWindowsTest::aboutPanelSaysWhatTheWindowIs()
 {
     Windows w(m_folder.path());
-    w.choose("prop");
-    QVERIFY(QTest::qWaitForWindowActive(w.window.aboutWindow()));
+    QVERIFY(w.open("prop"));
     QWidget* panel = QApplication::focusWidget();
     QCOMPARE(panel->objectName(), QStringLiteral("Picture1"));
     const auto rows = windowControls();
@@ -343,9 +344,8 @@ QStringList readableTexts(QAccessibleInterface* iface)
 void HelpWindowsTest::ruleOfUnderscoresIsNotRead()
 {
     Windows w(m_folder.path());
-    w.choose("prop");
+    QVERIFY(w.open("prop"));
     AboutWindow* about = w.window.aboutWindow();
-    QVERIFY(QTest::qWaitForWindowActive(about));
     auto* rule = about->findChild<QLabel*>(QStringLiteral("Label2"));
     QCOMPARE(rule->text(), QString(29, u'_')); // still drawn
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(rule);
