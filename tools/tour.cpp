@@ -28,7 +28,12 @@
 
 namespace {
 
-QTextStream out(stdout);
+// The tour's report, on the standard output.
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
 
 bool save(QWidget* window, const QDir& folder, const QString& file)
 {
@@ -38,7 +43,7 @@ bool save(QWidget* window, const QDir& folder, const QString& file)
     // loses the right and bottom edges of its fields, the window on screen does not.
     if (!window->screen()->grabWindow(window->winId()).save(path))
         return false;
-    out << "  " << path << Qt::endl;
+    out() << "  " << path << Qt::endl;
     return true;
 }
 
@@ -54,7 +59,7 @@ bool open(MainWindow& window)
     window.activateWindow();
     if (QTest::qWaitForWindowActive(&window))
         return true;
-    out << "The main window did not open." << Qt::endl;
+    out() << "The main window did not open." << Qt::endl;
     return false;
 }
 
@@ -89,10 +94,10 @@ bool printPlaces(const MainWindow& window)
 {
     const QRect frame = framePixels(window);
     if (frame.isEmpty()) {
-        out << "The window's rectangle is unknown." << Qt::endl;
+        out() << "The window's rectangle is unknown." << Qt::endl;
         return false;
     }
-    out << window.objectName() << " 0 0 " << frame.width() << ' ' << frame.height() << Qt::endl;
+    out() << window.objectName() << " 0 0 " << frame.width() << ' ' << frame.height() << Qt::endl;
     const qreal scale = window.devicePixelRatio();
     const auto pixels = [scale](int logical) { return qRound(logical * scale); };
     const auto children = window.findChildren<QWidget*>();
@@ -100,9 +105,9 @@ bool printPlaces(const MainWindow& window)
         if (child->objectName().isEmpty() || !child->isVisibleTo(&window))
             continue;
         const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
-        out << child->objectName() << ' ' << pixels(place.left()) - frame.left() << ' '
-            << pixels(place.top()) - frame.top() << ' ' << pixels(place.width()) << ' '
-            << pixels(place.height()) << Qt::endl;
+        out() << child->objectName() << ' ' << pixels(place.left()) - frame.left() << ' '
+              << pixels(place.top()) - frame.top() << ' ' << pixels(place.width()) << ' '
+              << pixels(place.height()) << Qt::endl;
     }
     return true;
 }
@@ -122,14 +127,14 @@ int main(int argc, char* argv[])
         return printPlaces(window) ? 0 : 1;
     const QDir folder(argument.isEmpty() ? QDir::currentPath() : argument);
 
-    out << ParisSession::title << Qt::endl;
+    out() << ParisSession::title << Qt::endl;
     ParisSession::type(window, 50);
 
     const QString azimuth = window.text(Field::Azdg);
     const QString elevation = window.text(Field::Eldg);
-    out << "Azimut " << azimuth << ", Elévation " << elevation << Qt::endl;
+    out() << "Azimut " << azimuth << ", Elévation " << elevation << Qt::endl;
 
-    out << "Screenshots:" << Qt::endl;
+    out() << "Screenshots:" << Qt::endl;
     bool saved = save(&window, folder, QStringLiteral("zelmo-main.png"));
     menuItem(window, "aid")->trigger();
     saved = save(window.helpWindow(), folder, QStringLiteral("zelmo-aide.png")) && saved;
@@ -140,7 +145,7 @@ int main(int argc, char* argv[])
     const bool expected
         = azimuth == ParisSession::azimuth() && elevation == ParisSession::elevation();
     if (!expected)
-        out << "Expected: Azimut " << ParisSession::azimuth() << ", Elévation "
-            << ParisSession::elevation() << Qt::endl;
+        out() << "Expected: Azimut " << ParisSession::azimuth() << ", Elévation "
+              << ParisSession::elevation() << Qt::endl;
     return saved && expected ? 0 : 1;
 }
