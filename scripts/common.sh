@@ -12,9 +12,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-translations-l10n
     fonts-liberation2 xvfb xauth locales)
 # What test.sh adds: the formatter, the licence linter, the analysers, the package
-# checks, the sanitizers' runtime, and the screen reader with what it runs on.
+# checks, the sanitizers' runtime, the screen reader with what it runs on, and a
+# platform theme that gives Qt a dark desktop's scheme.
 test_packages=(clang-format clang-tidy clazy reuse desktop-file-utils appstream lintian dpkg-dev
-    devscripts clang libclang-rt-dev orca at-spi2-core dbus-daemon xdotool)
+    devscripts clang libclang-rt-dev orca at-spi2-core dbus-daemon xdotool qt6ct)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -4,7 +4,8 @@
 // The program's start-up, step by step. It runs once, as the program runs it, on
 // an application that a dark desktop has given its scheme and that has nothing of
 // the program's yet; each row is one step's effect, and fails when that step is
-// left out.
+// left out. It runs twice: with a dark scheme set by the test, and on a real dark
+// desktop's platform theme.
 #include "core/appinfo.h"
 #include "gui/startup.h"
 
@@ -38,11 +39,15 @@ private slots:
 
 void StartUpTest::initTestCase()
 {
-    // A dark scheme, as a desktop applies it before the program's first line.
-    QPalette dark(QColor(60, 60, 60));
-    dark.setColor(QPalette::Window, QColor(40, 40, 40));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    QApplication::setPalette(dark);
+    // A dark scheme, as a desktop applies it before the program's first line: the
+    // desktop's own where the test runs on one (tests/support/on-dark-desktop.sh),
+    // else one set here.
+    if (!qEnvironmentVariableIsSet("ZELMO_DARK_DESKTOP")) {
+        QPalette dark(QColor(60, 60, 60));
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+    }
     QCOMPARE(paletteKind(), QStringLiteral("dark"));
     QCOMPARE(translatedCancel(), QStringLiteral("Cancel"));
     QVERIFY(QCoreApplication::applicationName() != AppInfo::title());
