@@ -83,7 +83,7 @@ QByteArray randomSiteFile(QRandomGenerator& random)
         return QStringLiteral("\"%1\",\"%2\",\"%3\"\r\n")
             .arg(random.bounded(100))
             .arg(random.bounded(70))
-            .arg(QStringLiteral("NSEOnseo ")[random.bounded(9)])
+            .arg(QStringLiteral("NSEOnseo ").at(random.bounded(9)))
             .toLatin1();
     }
     static const char pieces[] = "\"\"\",,,\r\n\n 0123456789NSEOeo\xe9\xff";

@@ -43,7 +43,7 @@ struct Folder {
     {
         const auto permissions = QFile::permissions(file(name));
         QFile::setPermissions(file(name), permissions | QFile::ReadOwner);
-        const QByteArray bytes = readFile(path(), name);
+        QByteArray bytes = readFile(path(), name);
         QFile::setPermissions(file(name), permissions);
         return bytes;
     }

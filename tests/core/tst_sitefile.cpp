@@ -623,7 +623,7 @@ void SiteFileTest::problemsFromTheSystem()
 void SiteFileTest::hugeLatLoadsAsFastAsASmallOne()
 {
     Site s;
-    QByteArray noise(20 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray noise(qsizetype { 20 } * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator random(7);
     for (char& c : noise)
         c = char(random.bounded(256));
@@ -752,7 +752,6 @@ void SiteFileTest::savesInPlaceWhereTemporariesAreRefused_data()
     const QByteArray newLat("\"43\",\"42\",\"N\"\r\n");
     const QByteArray newLong("\"2\",\"21\",\"E\"\r\n");
     const QByteArray oldLat("\"10\",\"11\",\"S\"\r\n");
-    const QByteArray oldLong("\"12\",\"13\",\"O\"\r\n");
     const QByteArray missing("<missing>");
     QTest::addRow("both files there: rewritten") << true << true << QString() << newLat << newLong;
     QTest::addRow("no files: none can be created")

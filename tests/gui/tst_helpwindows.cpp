@@ -107,7 +107,7 @@ void HelpWindowsTest::helpText()
     qsizetype length = 0;
     for (const QString& line : lines)
         length += line.size();
-    QCOMPARE(text.size(), length + 2 * 21);
+    QCOMPARE(text.size(), length + qsizetype { 2 } * 21);
 }
 
 void HelpWindowsTest::helpLabelShowsTheText()

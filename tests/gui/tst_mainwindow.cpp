@@ -176,7 +176,7 @@ void MainWindowTest::hugePasteAfterClearingKeepsTheWindowResponsive()
     QVERIFY(w.show());
     QTest::mouseClick(w.control(QStringLiteral("efface")), Qt::LeftButton);
     QLineEdit* degrees = w.field(QStringLiteral("D"));
-    QApplication::clipboard()->setText(QString(10 * 1024 * 1024, u'4'));
+    QApplication::clipboard()->setText(QString(qsizetype { 10 } * 1024 * 1024, u'4'));
 
     QElapsedTimer timer;
     timer.start();
@@ -222,12 +222,12 @@ void MainWindowTest::menus()
     QVERIFY(file);
     QCOMPARE(file->objectName(), QStringLiteral("fic"));
     QCOMPARE(file->actions().size(), 1);
-    QCOMPARE(file->actions()[0]->text(), QStringLiteral("Quitter"));
-    QCOMPARE(file->actions()[0]->objectName(), QStringLiteral("Quit"));
+    QCOMPARE(file->actions().at(0)->text(), QStringLiteral("Quitter"));
+    QCOMPARE(file->actions().at(0)->objectName(), QStringLiteral("Quit"));
     // "Aide" and "à propos..." act at once: no drop-down, no shortcut.
     QCOMPARE(top[1]->objectName(), QStringLiteral("aid"));
     QCOMPARE(top[2]->objectName(), QStringLiteral("prop"));
-    for (QAction* action : { top[1], top[2], file->actions()[0] }) {
+    for (QAction* action : { top[1], top[2], file->actions().at(0) }) {
         QVERIFY(!action->menu());
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(!action->isCheckable());

@@ -24,7 +24,7 @@ inline void requireLayoutFaces()
     }
 }
 
-inline QString fitFailure(const QString& control, const QSize& needed, const QSize& available)
+inline QString fitFailure(const QString& control, QSize needed, QSize available)
 {
     return QStringLiteral("%1 needs %2x%3 px, has %4x%5")
         .arg(control)
