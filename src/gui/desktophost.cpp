@@ -5,6 +5,7 @@
 
 #include "core/appinfo.h"
 #include "gui/announcer.h"
+#include "gui/systembell.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ DesktopHost::DesktopHost(QWidget& window, ControlWidgets controls)
 {
 }
 
-void DesktopHost::beep() { QApplication::beep(); }
+void DesktopHost::beep() { SystemBell::instance().ring(); }
 
 void DesktopHost::showMessage(const QString& text)
 {

@@ -13,7 +13,7 @@ class QWidget;
 // The widget of each control of a window, null for a control it does not have.
 using ControlWidgets = std::function<QWidget*(Control)>;
 
-// The real desktop: the system beep, a modal QMessageBox, focus moves among the
+// The real desktop: the beep (SystemBell), a modal QMessageBox, focus moves among the
 // controls of the main window, and announcements to a screen reader.
 class DesktopHost : public FormHost {
 public:
