@@ -16,6 +16,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-tran
 # platform theme that gives Qt a dark desktop's scheme.
 test_packages=(clang-format clang-tidy clazy reuse desktop-file-utils appstream lintian dpkg-dev
     devscripts clang libclang-rt-dev orca at-spi2-core dbus-daemon xdotool qt6ct)
+# The beep as the user hears it: the sound theme played through libcanberra, a
+# PulseAudio with a null sink that records it, and sox that measures it; xprop,
+# the class an X11 window reports.
+test_packages+=(libcanberra0 libcanberra-pulse sound-theme-freedesktop pulseaudio
+    pulseaudio-utils sox x11-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
