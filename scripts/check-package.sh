@@ -29,7 +29,7 @@ for file in usr/bin/zelmo \
 done
 
 
-dpkg-deb --field "$deb" Package Version Depends
+dpkg-deb --field "$deb" Package Version Depends Recommends
 lintian --fail-on error,warning "$deb" 2> >(grep -v "running with root privileges" >&2)
 
 # The package holds exactly what the install lays down.
