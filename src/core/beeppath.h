@@ -20,8 +20,8 @@ enum class BeepPath : std::uint8_t {
 // be loaded. Where neither sounds, Qt's beep, which does nothing harmful. Qt's
 // test platforms (offscreen, minimal) have nobody listening and keep Qt's beep.
 // platform: QGuiApplication::platformName(); qt: the Qt the program runs with.
-BeepPath chooseBeepPath(QStringView platform, const QVersionNumber& qt, bool systemBell,
-    bool soundTheme);
+BeepPath chooseBeepPath(
+    QStringView platform, const QVersionNumber& qt, bool systemBell, bool soundTheme);
 
 // Whether Qt's Wayland plugin rings xdg_system_bell_v1 when asked to beep.
 bool qtRingsSystemBell(const QVersionNumber& qt);

@@ -28,8 +28,8 @@ SoundTheme::SoundTheme()
     // Names the sound in the sound server's list of streams.
     const QByteArray name = AppInfo::title().toUtf8();
     const QByteArray id = AppInfo::appId().toUtf8();
-    changeProps(context, "application.name", name.constData(), "application.id", id.constData(),
-        nullptr);
+    changeProps(
+        context, "application.name", name.constData(), "application.id", id.constData(), nullptr);
     m_context = context;
 }
 

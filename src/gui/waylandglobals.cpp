@@ -46,7 +46,8 @@ QStringList waylandGlobals()
     const auto roundtrip = reinterpret_cast<Roundtrip>(library.resolve("wl_display_roundtrip"));
     const auto marshal
         = reinterpret_cast<MarshalConstructor>(library.resolve("wl_proxy_marshal_constructor"));
-    const auto addListener = reinterpret_cast<AddListener>(library.resolve("wl_proxy_add_listener"));
+    const auto addListener
+        = reinterpret_cast<AddListener>(library.resolve("wl_proxy_add_listener"));
     const auto destroy = reinterpret_cast<Destroy>(library.resolve("wl_proxy_destroy"));
     // A data symbol, which QLibrary hands out as a function's address.
     const auto* registryInterface
@@ -60,8 +61,8 @@ QStringList waylandGlobals()
     if (!display)
         return {};
     // wl_display_get_registry(), which the library's header writes inline.
-    wl_proxy* registry = marshal(
-        reinterpret_cast<wl_proxy*>(display), getRegistry, registryInterface, nullptr);
+    wl_proxy* registry
+        = marshal(reinterpret_cast<wl_proxy*>(display), getRegistry, registryInterface, nullptr);
     // The listener is an array of the event handlers, in the protocol's order.
     std::array<void (*)(), 2> listener { reinterpret_cast<void (*)()>(Global(addGlobal)),
         reinterpret_cast<void (*)()>(GlobalRemove(removeGlobal)) };
