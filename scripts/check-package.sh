@@ -21,13 +21,18 @@ desktop=$(ls "$work"/stage/usr/share/applications/*.desktop)
 app_id=$(basename "$desktop" .desktop)
 desktop-file-validate "$work/stage/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/stage/usr/share/metainfo/$app_id.metainfo.xml"
-for file in usr/bin/zelmo \
+for file in usr/bin/zelmo usr/libexec/zelmo/zelmo-from-menu \
     usr/share/icons/hicolor/16x16/apps/$app_id.png \
     usr/share/icons/hicolor/32x32/apps/$app_id.png \
     usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
     test -s "$work/stage/$file" || { echo "not installed: $file"; exit 1; }
 done
 
+# The menu entry starts the launcher that the package installs, by its path.
+entry=$(cat "$desktop")
+exec_line=$(grep '^Exec=' <<<"$entry")
+launcher=${exec_line#Exec=}
+[ -x "$work/stage$launcher" ] || { echo "the menu entry starts $launcher, not installed"; exit 1; }
 
 dpkg-deb --field "$deb" Package Version Depends Recommends
 lintian --fail-on error,warning "$deb" 2> >(grep -v "running with root privileges" >&2)
