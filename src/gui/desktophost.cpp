@@ -7,7 +7,6 @@
 #include "gui/announcer.h"
 #include "gui/systembell.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>

@@ -22,11 +22,10 @@ using MarshalConstructor = wl_proxy* (*)(wl_proxy*, std::uint32_t, const wl_inte
 using AddListener = int (*)(wl_proxy*, void (**)(), void*);
 using Destroy = void (*)(wl_proxy*);
 
-// The request of wl_display that makes the registry, and the registry's events.
+// The request of wl_display that makes the registry.
 constexpr std::uint32_t getRegistry = 1;
-using Global = void (*)(void*, wl_proxy*, std::uint32_t, const char*, std::uint32_t);
-using GlobalRemove = void (*)(void*, wl_proxy*, std::uint32_t);
 
+// The registry's two events: a global offered, a global withdrawn.
 void addGlobal(void* data, wl_proxy*, std::uint32_t, const char* interface, std::uint32_t)
 {
     static_cast<QStringList*>(data)->append(QString::fromUtf8(interface));
@@ -64,8 +63,8 @@ QStringList waylandGlobals()
     wl_proxy* registry
         = marshal(reinterpret_cast<wl_proxy*>(display), getRegistry, registryInterface, nullptr);
     // The listener is an array of the event handlers, in the protocol's order.
-    std::array<void (*)(), 2> listener { reinterpret_cast<void (*)()>(Global(addGlobal)),
-        reinterpret_cast<void (*)()>(GlobalRemove(removeGlobal)) };
+    std::array<void (*)(), 2> listener { reinterpret_cast<void (*)()>(&addGlobal),
+        reinterpret_cast<void (*)()>(&removeGlobal) };
     if (registry && addListener(registry, listener.data(), &globals) == 0)
         roundtrip(display);
     if (registry)
