@@ -5,10 +5,11 @@
 # Whether the program's beep reaches the sound server, in a desktop session of
 # its own with a PulseAudio whose only output is a null sink, recorded from that
 # sink's monitor. The program is typed into as a user would: an accepted
-# character in the satellite position, then a refused one, which beeps. The
-# first recording must be silent, the second heard, or, where the beep is Qt's
-# own and not the sound server's (X11), silent too: no second beep from the
-# sound theme. The levels of both recordings are printed.
+# character in the satellite position, then a refused one, which beeps, then
+# Calcul with the satellite position empty, which beeps and says so. The first
+# recording must be silent, the other two heard, or, where the beep is Qt's own
+# and not the sound server's (X11), silent too: no second beep from the sound
+# theme. The levels of the recordings are printed.
 #
 # bell-session.sh wayland|x11 ZELMO heard|silent
 #   wayland: a headless sway (sway-session.sh); x11: a virtual X server.
@@ -94,15 +95,18 @@ if [ "$session" = wayland ]; then
         sleep 0.1
     done
     type_text() { wtype "$1"; }
+    press() { for key in "$@"; do wtype -k "$key"; done; }
 else
     windows=$(timeout 15 xdotool search --sync --onlyvisible --pid "$zelmo_pid")
     xdotool windowfocus --sync "${windows%%$'\n'*}"
     type_text() { xdotool type "$1"; }
+    press() { xdotool key "$@"; }
 fi
 sleep 0.5
 
-# record FILE TEXT: types the text while the null sink's monitor is recorded into
-# FILE (16-bit mono at 44.1 kHz): from once the recording runs to 2 s later.
+# record FILE COMMAND...: runs the command (what the user does) while the null
+# sink's monitor is recorded into FILE (16-bit mono at 44.1 kHz), from once the
+# recording runs to 2 s later.
 rate=44100
 record() {
     local file=$1 size
@@ -114,7 +118,7 @@ record() {
         [ "$SECONDS" -lt "$deadline" ] || { echo "the null sink's monitor is not recorded" >&2; exit 1; }
         sleep 0.05
     done
-    type_text "$2"
+    "${@:2}"
     until size=$(stat -c %s "$file") && [ "$size" -ge $((rate / 5 + 2 * 2 * rate)) ]; do
         [ "$SECONDS" -lt "$deadline" ] || { echo "the recording stalled" >&2; exit 1; }
         sleep 0.05
@@ -133,22 +137,30 @@ level() {
     echo "$peak $rms"
 }
 
-record "$work/accepted.raw" 5
-record "$work/refused.raw" a
+record "$work/accepted.raw" type_text 5
+record "$work/refused.raw" type_text a
+# The satellite position, emptied, then eo2, then Calcul in the tab order.
+record "$work/calcul.raw" press Tab Tab space
 kill -0 "$zelmo_pid" 2>/dev/null || { cat "$work/zelmo.out" >&2; echo "Zelmo ended" >&2; exit 1; }
 
 read -r quiet_peak quiet_rms < <(level "$work/accepted.raw")
 read -r bell_peak bell_rms < <(level "$work/refused.raw")
+read -r calcul_peak calcul_rms < <(level "$work/calcul.raw")
 echo "$session, accepted character: peak $quiet_peak, RMS $quiet_rms"
 echo "$session, refused character:  peak $bell_peak, RMS $bell_rms"
+echo "$session, incomplete Calcul:  peak $calcul_peak, RMS $calcul_rms"
 
 # Nothing playing, a null sink gives zeros; the sound theme's bell peaks near 0.3.
 silent() { awk -v peak="$1" 'BEGIN { exit !(peak < 0.001) }'; }
 heard() { awk -v peak="$1" -v rms="$2" 'BEGIN { exit !(peak > 0.05 && rms > 0.002) }'; }
 silent "$quiet_peak" || { echo "sound when nothing beeps" >&2; exit 1; }
 if [ "$expected" = heard ]; then
-    heard "$bell_peak" "$bell_rms" || { echo "the beep did not reach the sound server" >&2; exit 1; }
+    heard "$bell_peak" "$bell_rms" || { echo "the refused character's beep was not heard" >&2; exit 1; }
+    heard "$calcul_peak" "$calcul_rms" || { echo "the incomplete Calcul's beep was not heard" >&2; exit 1; }
 else
-    silent "$bell_peak" || { echo "the sound server heard a beep that Qt makes" >&2; exit 1; }
+    silent "$bell_peak" && silent "$calcul_peak" || {
+        echo "the sound server heard a beep that Qt makes" >&2
+        exit 1
+    }
 fi
 echo "Beep in a $session session: $expected, as expected"
