@@ -29,11 +29,11 @@ run_from_menu() {
     started=$!
     local deadline=$((SECONDS + 15)) exe=
     until exe=$(readlink "/proc/$started/exe") && [ "$exe" = "$zelmo" ]; do
-        kill -0 "$started" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || {
+        if ! kill -0 "$started" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
             cat "$work/out" >&2
             echo "the launcher did not start $zelmo ($*)" >&2
             exit 1
-        }
+        fi
         sleep 0.05
     done
     folder=$(readlink "/proc/$started/cwd")

@@ -35,7 +35,7 @@ if [ "${1:-}" = --wayland ]; then
     kill "$pid"
     rm -rf "$work"
     # The node of the program's window: its app_id follows its pid.
-    node=${tree#*\"pid\": $pid,}
+    node=${tree#*\"pid\": "$pid",}
     sed -n 's/^ *"app_id": "\(.*\)",$/\1/p' <<<"$node" | sed -n 1p
     exit 0
 fi
@@ -50,10 +50,10 @@ x11=$(xvfb-run -a "$0" --x11 "$zelmo")
 # WM_CLASS(STRING) = "instance", "class"
 x11_class=$(sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p' <<<"$x11")
 echo "X11: $x11 (StartupWMClass=$startup_class)"
-[ -n "$startup_class" ] && [ "$x11_class" = "$startup_class" ] || {
+if [ -z "$startup_class" ] || [ "$x11_class" != "$startup_class" ]; then
     echo "the X11 class is not the menu entry's StartupWMClass" >&2
     exit 1
-}
+fi
 app_id=$("$here/../support/sway-session.sh" "$0" --wayland "$zelmo")
 echo "Wayland: app_id $app_id (entry $entry_id.desktop)"
 [ "$app_id" = "$entry_id" ] || {

@@ -76,11 +76,11 @@ pulse_pid=$!
 export PULSE_SERVER="unix:$work/pulse/pulse/native"
 deadline=$((SECONDS + 15))
 until pactl info >/dev/null 2>&1; do
-    kill -0 "$pulse_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || {
+    if ! kill -0 "$pulse_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
         tail -n 20 "$work/pulse.log" >&2
         echo "PulseAudio did not start" >&2
         exit 1
-    }
+    fi
     sleep 0.1
 done
 
@@ -158,9 +158,9 @@ if [ "$expected" = heard ]; then
     heard "$bell_peak" "$bell_rms" || { echo "the refused character's beep was not heard" >&2; exit 1; }
     heard "$calcul_peak" "$calcul_rms" || { echo "the incomplete Calcul's beep was not heard" >&2; exit 1; }
 else
-    silent "$bell_peak" && silent "$calcul_peak" || {
+    if ! silent "$bell_peak" || ! silent "$calcul_peak"; then
         echo "the sound server heard a beep that Qt makes" >&2
         exit 1
-    }
+    fi
 fi
 echo "Beep in a $session session: $expected, as expected"
