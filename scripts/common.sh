@@ -17,10 +17,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-tran
 test_packages=(clang-format clang-tidy clazy reuse desktop-file-utils appstream lintian dpkg-dev
     devscripts clang libclang-rt-dev orca at-spi2-core dbus-daemon xdotool qt6ct)
 # The beep as the user hears it: the sound theme played through libcanberra, a
-# PulseAudio with a null sink that records it, and sox that measures it; xprop,
-# the class an X11 window reports.
+# PulseAudio with a null sink that records it, and sox that measures it, in a
+# Wayland session (sway, wtype, Qt's Wayland plugin); xprop, the class an X11
+# window reports.
 test_packages+=(libcanberra0 libcanberra-pulse sound-theme-freedesktop pulseaudio
-    pulseaudio-utils sox x11-utils)
+    pulseaudio-utils sox sway wtype qt6-wayland x11-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
