@@ -32,6 +32,9 @@ struct Entry {
 
 // One row of the change table: what the fields hold, what the user does to one
 // field, and what follows.
+// Each member has its initializer, which GCC asks of every member a designated
+// initializer leaves out, and which clang-tidy 19 finds redundant for a class type.
+// NOLINTBEGIN(readability-redundant-member-init)
 struct Change {
     const char* tag = nullptr;
     QString preset = {}; // fields' texts before, "D=48 ns=N"
@@ -43,6 +46,7 @@ struct Change {
     int beeps = 0;
     QStringList messages = {};
 };
+// NOLINTEND(readability-redundant-member-init)
 
 void addChangeColumns()
 {

@@ -17,11 +17,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
 
-enum class Kind { Type, Paste, Delete, Undo, ClearSite, ClearSatellite, Calcul, Save, Restart };
+enum class Kind : std::uint8_t {
+    Type,
+    Paste,
+    Delete,
+    Undo,
+    ClearSite,
+    ClearSatellite,
+    Calcul,
+    Save,
+    Restart
+};
 
 struct Action {
     Kind kind = Kind::Type;

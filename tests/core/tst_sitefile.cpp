@@ -550,7 +550,7 @@ void SiteFileTest::saveInterruptedAtEveryStep()
     const auto error = SiteStore(s.folder.path(), faulty).save(lat, lon);
     QVERIFY(error.has_value());
     const QString failing = failAt == 0 || failAt == 1 || failAt == 4 ? "Lat" : "Long";
-    QCOMPARE(*error,
+    QCOMPARE(error.value_or(QString()),
         QStringLiteral("Impossible d'enregistrer le fichier %1 : le disque est plein.")
             .arg(failing));
     if (oldFiles) {
