@@ -24,6 +24,9 @@ void DesktopHost::showMessage(const QString& text)
 {
     QMessageBox box(m_window.isVisible() ? &m_window : nullptr);
     box.setWindowTitle(AppInfo::title());
+    // The globe in its title bar, as in the window's: also at start-up, when the
+    // box has no window to take it from.
+    box.setWindowIcon(m_window.windowIcon());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);

@@ -12,6 +12,7 @@
 #include "gui/aboutwindow.h"
 #include "gui/desktophost.h"
 #include "gui/formlayout.h"
+#include "gui/globeicon.h"
 #include "gui/helpwindow.h"
 #include "gui/keyfilter.h"
 #include "gui/windowfront.h"
@@ -80,10 +81,7 @@ MainWindow::MainWindow(const QString& siteFolder, FormHost* host)
 {
     setObjectName(QStringLiteral("Zelmo"));
     setWindowTitle(QStringLiteral("Vantor Azimut et Elévation"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/globe-16.png"));
-    icon.addFile(QStringLiteral(":/globe-32.png"));
-    setWindowIcon(icon);
+    setWindowIcon(globeIcon());
     setFont(sansFont(8.25));
 
     auto* client = new QWidget(this);

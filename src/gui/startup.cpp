@@ -5,6 +5,7 @@
 
 #include "core/appinfo.h"
 #include "gui/drawncolours.h"
+#include "gui/globeicon.h"
 #include "gui/translations.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ void startUp(QApplication& app)
     QApplication::setApplicationName(AppInfo::title());
     QApplication::setApplicationVersion(AppInfo::version());
     QGuiApplication::setDesktopFileName(AppInfo::appId());
+    // The globe for any window that has no icon of its own.
+    QApplication::setWindowIcon(globeIcon());
     installFrenchQtTexts(app);
     keepDrawnColours();
 }

@@ -10,12 +10,22 @@
 #include "gui/startup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QTest>
 
 namespace {
 
 QString translatedCancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
+
+// The sizes an icon has, "16x16 32x32"; empty for no icon.
+QString iconSizes(const QIcon& icon)
+{
+    QStringList sizes;
+    for (const QSize size : icon.availableSizes())
+        sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    return sizes.join(u' ');
+}
 
 QString paletteKind()
 {
@@ -52,6 +62,7 @@ void StartUpTest::initTestCase()
     QCOMPARE(translatedCancel(), QStringLiteral("Cancel"));
     QVERIFY(QCoreApplication::applicationName() != AppInfo::title());
     QVERIFY(QGuiApplication::desktopFileName() != AppInfo::appId());
+    QVERIFY(QApplication::windowIcon().isNull());
 
     startUp(*qApp);
 }
@@ -64,6 +75,8 @@ void StartUpTest::eachStep_data()
     QTest::newRow("the program's name") << QCoreApplication::applicationName() << AppInfo::title();
     QTest::newRow("its version") << QCoreApplication::applicationVersion() << AppInfo::version();
     QTest::newRow("its desktop entry") << QGuiApplication::desktopFileName() << AppInfo::appId();
+    QTest::newRow("the globe for a window with no icon of its own")
+        << iconSizes(QApplication::windowIcon()) << QStringLiteral("16x16 32x32");
     QTest::newRow("Qt's texts in French") << translatedCancel() << QStringLiteral("Annuler");
     QTest::newRow("the light palette on a dark desktop")
         << paletteKind() << QStringLiteral("light");
