@@ -7,7 +7,11 @@
 #     (the Paris example, then the site saved), its controls clicked by name where
 #     the tour program says they lie: its results are copied out through the
 #     clipboard, and Lat and Long must appear beside it;
-#  2. the tour program types the same example, checks its results and photographs
+#  2. zelmo.exe started where Lat holds a letter with no degrees: the message box
+#     it shows before its window has the globe in its title bar, as the screen
+#     shows it, and gives the globe to the X desktop; its picture is
+#     startup-box.png;
+#  3. the tour program types the same example, checks its results and photographs
 #     each window.
 #
 #   scripts/windows-tour.sh ZIP FOLDER [--tour-only]
@@ -21,8 +25,8 @@ given=$(realpath "$1") # the zip, or the folder of an installed zelmo.exe
 out="$PWD/build/$2"
 if [ -z "${ZELMO_ON_XVFB:-}" ]; then
     rm -rf "$out"
-    mkdir -p "$out/alone"
-    ZELMO_ON_XVFB=1 on_virtual_display 1024x768 timeout 300 "$0" "$@"
+    mkdir -p "$out/alone" "$out/screen"
+    ZELMO_ON_XVFB=1 ZELMO_SCREEN_DIR="$out/screen" on_virtual_display 1024x768 timeout 300 "$0" "$@"
     exit
 fi
 
@@ -161,9 +165,43 @@ type_session() {
         && [ "$(cat "$folder/Long")" = $'"2","21","E"\r' ]
 }
 
+# startup_box FOLDER: the zelmo.exe there, copied into a folder whose Lat holds the
+# letter N and no degrees, shows "Remplir la case degrés." before its window: the
+# box is photographed with its frame and its icons read from the X desktop, then
+# closed with Enter, and the program with Quitter.
+startup_box() {
+    local folder="$out/startup-box" box geometry status=0
+    mkdir -p "$folder"
+    cp "$1/zelmo.exe" "$folder/"
+    printf '"","","N"\r\n' >"$folder/Lat"
+    (cd "$folder" && env LC_ALL=fr_FR.UTF-8 timeout 120 wine ./zelmo.exe >/dev/null 2>&1) &
+    box=$(find_window 'Zelmo$')
+    xdotool mousemove 0 0 # the pointer, which the screen image holds, off the box
+    sleep 2
+    geometry=$(xdotool getwindowgeometry --shell "$box")
+    xprop -id "$box" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON \
+        >"$out/startup-box-icons.txt"
+    /usr/bin/python3 scripts/check-window-icon.py "$ZELMO_SCREEN_DIR/Xvfb_screen0" \
+        "$(sed -n 's/^X=//p' <<<"$geometry")" "$(sed -n 's/^Y=//p' <<<"$geometry")" \
+        "$(sed -n 's/^WIDTH=//p' <<<"$geometry")" "$(sed -n 's/^HEIGHT=//p' <<<"$geometry")" \
+        "$out/startup-box-icons.txt" "$out/startup-box.png" || status=$?
+    echo "  $out/startup-box.png"
+    # The box goes as Enter reaches it: the key's release may find it gone.
+    xdotool key --window "$box" Return 2>/dev/null || true
+    window=$(find_window "Vantor Azimut et")
+    sleep 2
+    click Q
+    wait
+    return "$status"
+}
+
 run_alone() {
     (cd "$out/alone" && cmake -E tar xf "$given")
-    type_session "$(dirname "$(find "$out/alone" -name zelmo.exe)")"
+    local folder
+    folder=$(dirname "$(find "$out/alone" -name zelmo.exe)")
+    type_session "$folder"
+    echo "The message box at start-up:"
+    startup_box "$folder"
 }
 
 run_tour() {

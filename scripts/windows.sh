@@ -18,8 +18,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source scripts/qt-windows.sh
 
+# rsvg-convert and Pillow: the icon's images read back and compared with its SVG;
+# xprop: the icons a window gives the X desktop.
 windows_packages=("${build_packages[@]}" g++-mingw-w64-x86-64-posix wine wine64 python3-pefile
-    xdotool xclip wixl msitools faketime liblnk-utils)
+    xdotool xclip x11-utils wixl msitools faketime liblnk-utils librsvg2-bin python3-pil)
 
 # wine_prefix FOLDER FACES: makes FOLDER the Wine prefix in use, prepared once.
 # FACES is "replaced" or "plain". Wine has none of the Windows faces: a "replaced"
