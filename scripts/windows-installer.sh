@@ -4,8 +4,11 @@
 
 # The Windows installer under Wine, in a fresh prefix with no face replaced, as a
 # user meets it, all with msiexec's quiet mode:
+#  0. the package holds the program's icon, data/globe.ico (the globe at 16, 24,
+#     32, 48 and 256 pixels), for the installed apps list and the Start-menu entry;
 #  1. installed, for the user alone, into %LOCALAPPDATA%\Programs\Zelmo, with a
-#     Start-menu entry that starts zelmo.exe in that folder;
+#     Start-menu entry that starts zelmo.exe in that folder, the entry and the
+#     list both showing that icon;
 #  2. the installed zelmo.exe, started there, types the Paris example and saves
 #     Lat and Long beside itself;
 #  3. installed again, the same version changes nothing;
@@ -51,6 +54,7 @@ echo "-- The package: for the user alone, with its icon and publisher for the in
 summary=$(msiinfo suminfo "$msi") || fail "msiinfo cannot read $msi"
 properties=$(msiinfo export "$msi" Property | tr -d '\r') || fail "msiinfo cannot read its properties"
 icons=$(cd "$scratch" && msiinfo export "$msi" Icon) || fail "msiinfo cannot read its icons"
+shortcuts=$(msiinfo export "$msi" Shortcut | tr -d '\r') || fail "msiinfo cannot read its shortcuts"
 # Word count 10: compressed (2), no elevated rights needed (8); no ALLUSERS: per user.
 grep -q "^Source: 10 " <<<"$summary" || fail "the package asks for administrator rights"
 if grep -q "^ALLUSERS" <<<"$properties"; then fail "the package installs for all users"; fi
@@ -58,6 +62,20 @@ grep -E "^(ARPPRODUCTICON|Manufacturer|ProductVersion)" <<<"$properties"
 grep -q "^ARPPRODUCTICON.globe.ico" <<<"$properties" || fail "no icon for the list"
 # (msiinfo writes the icons' data beside the table: in a folder of its own.)
 grep -q "^globe.ico" <<<"$icons" || fail "no icon in the package"
+# is_globe FILE: the program's icon, byte for byte, with every size Windows shows.
+is_globe() {
+    local sizes
+    cmp -s "$1" data/globe.ico || return 1
+    sizes=$(/usr/bin/python3 -c 'import sys; sys.path[:0] = ["scripts"]; import globeicon
+print(*(s for s, _ in globeicon.read_icon_file(open(sys.argv[1], "rb").read())))' "$1") \
+        || return 1
+    [ "$sizes" = "16 24 32 48 256" ]
+}
+is_globe "$scratch/Icon/Icon.globe.ico" || fail "the package's icon is not data/globe.ico"
+echo "Icon globe.ico: data/globe.ico, the globe at 16, 24, 32, 48 and 256 pixels"
+# The Start-menu entry's icon: the Shortcut table's column Icon_, its ninth.
+[ "$(awk -F'\t' '$1 == "StartMenuZelmo" { print $9 }' <<<"$shortcuts")" = globe.ico ] \
+    || fail "the Start-menu entry has not the icon globe.ico"
 # version_of MSI: the ProductVersion the package holds.
 version_of() {
     local table
@@ -78,6 +96,16 @@ lnkinfo "$shortcut" | tr -d '\r' >"$PWD/build/windows/shortcut.txt" || fail "no 
 grep -E "Local path|Working directory" "$PWD/build/windows/shortcut.txt"
 grep -q 'Working directory.*\\AppData\\Local\\Programs\\Zelmo\\$' "$PWD/build/windows/shortcut.txt" \
     || fail "the Start-menu entry does not start zelmo.exe in its folder"
+# The icon files the installer left for the entry and for the installed apps list.
+entry_icon=$(sed -n 's/^\tIcon location\t*: //p' "$PWD/build/windows/shortcut.txt")
+products=$(wine reg query 'HKCU\Software\Microsoft\Installer\Products' /s 2>/dev/null | tr -d '\r') \
+    || fail "no product registered for the user"
+list_icon=$(sed -n 's/^ *ProductIcon *REG_SZ *//p' <<<"$products")
+echo "Icons: the Start-menu entry's $entry_icon, the list's $list_icon"
+[ -n "$entry_icon" ] && is_globe "$(winepath -u "$entry_icon" 2>/dev/null)" \
+    || fail "the Start-menu entry does not show the globe"
+[ -n "$list_icon" ] && is_globe "$(winepath -u "$list_icon" 2>/dev/null)" \
+    || fail "the installed apps list does not show the globe"
 
 echo "-- The installed zelmo.exe, in its folder"
 wineserver -k # the session's Wine starts afresh on its own display
