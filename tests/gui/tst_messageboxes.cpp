@@ -69,11 +69,11 @@ double apart(const QImage& image, const QImage& other)
 }
 
 // Watches for the next message box, reads it and closes it with its OK button.
-class BoxWatch : public QObject {
+class BoxWatch {
 public:
     BoxWatch()
     {
-        connect(&m_poll, &QTimer::timeout, this, [this] { look(); });
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { look(); });
         m_poll.start(10);
     }
     const std::optional<SeenBox>& seen() const { return m_seen; }
