@@ -43,17 +43,16 @@ if [ "${1:-}" = "--inside" ]; then
         env -u CMAKE_CXX_COMPILER_LAUNCHER cmake --workflow --preset clazy
     }
     release=$(. /etc/os-release && echo "$PRETTY_NAME")
-    # Orca's session is left out here: Orca 47 speaks otherwise than the Orca 43 it
-    # was written against, and is not yet followed step by step. The tests in
-    # real desktop sessions (label session: sway as "nobody", a PulseAudio, a
-    # virtual X server) are not tried in this root yet.
+    # The tests in real desktop sessions (label session: sway as "nobody", a
+    # PulseAudio, a virtual X server) are not tried in this root yet.
     build_and_test() {
         cmake --preset default
         cmake --build --preset default
-        echo "(Orca's session, label screenreader, and the desktop sessions, label session, are not run on Debian 13 yet)"
-        ctest --preset default -LE 'screenreader|session'
+        echo "(The desktop sessions, label session, are not run on Debian 13 yet)"
+        ctest --preset default -LE session
     }
-    step "$release: build with warnings as errors, and every test but Orca's" build_and_test
+    step "$release: build with warnings as errors, and every test but the desktop sessions" \
+        build_and_test
     step "clang-tidy and clazy" analysers
     step "The package and its checks" scripts/check-package.sh
     step "./scripts/run.sh, which runs the headless tour here" scripts/run.sh

@@ -52,6 +52,15 @@ printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod 
     >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo default_driver=null >"$HOME/.libao"
 
+# Orca 43 (Debian 12) and Orca 48 (Debian 13) word a few things otherwise: where
+# they differ, a step awaits the words of the Orca at hand.
+orca_version=$(orca --version 2>/dev/null)
+[[ "$orca_version" =~ ([0-9]+)\.[0-9]+ ]] || {
+    echo "Orca's version is not known: $orca_version" >&2
+    exit 1
+}
+orca_major=${BASH_REMATCH[1]}
+
 log="$work/orca-debug.log"
 orca_python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
 LANGUAGE=fr LANG=fr_FR.UTF-8 "$orca_python" "$here/orca-line-buffered.py" \
@@ -75,9 +84,11 @@ step() {
 # says TEXT: waits until Orca says a line that starts with TEXT, after what it was
 # last heard to say.
 says() {
-    local deadline=$((SECONDS + 15)) found
-    until found=$(tail -n +"$((heard + 1))" "$log" | grep -anF -m 1 "SPEECH OUTPUT: '$1") \
-        && [ -n "$found" ]; do
+    local deadline=$((SECONDS + 15)) after found
+    while :; do
+        after=$(tail -n +"$((heard + 1))" "$log")
+        found=$(grep -anF "SPEECH OUTPUT: '$1" <<<"$after") || [ $? -eq 1 ]
+        [ -z "$found" ] || break
         if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$orca_pid" 2>/dev/null; then
             echo "FAILED: in \"$step_name\", Orca did not say \"$1\"; it said:" | tee -a "$speech_log"
             since_step | grep -a "SPEECH OUTPUT" | tee -a "$speech_log" >&2
@@ -85,6 +96,7 @@ says() {
         fi
         sleep 0.1
     done
+    found=${found%%$'\n'*}
     heard=$((heard + ${found%%:*}))
 }
 
@@ -96,7 +108,7 @@ report() {
 
 : >"$speech_log"
 deadline=$((SECONDS + 20))
-# Orca 43 (Debian 12) says its start-up is complete; Orca 47 (Debian 13) that it
+# Orca 43 (Debian 12) says its start-up is complete; Orca 48 (Debian 13) that it
 # starts its event loop.
 until [ -f "$log" ] && grep -aqE "Startup complete|Starting Atspi main event loop" "$log"; do
     [ "$SECONDS" -lt "$deadline" ] || { cat "$work/orca.out" >&2; echo "Orca did not start" >&2; exit 1; }
@@ -130,8 +142,10 @@ xdotool key Return
 xdotool windowfocus "$window"
 says "Calcul"
 report
+# Nothing announced: no notification read (Orca 43), no announcement sent (Qt 6.8).
 said=$(spoken)
-if grep -aq "^notification" <<<"$said"; then
+events=$(cat "$log")
+if grep -aq "^notification" <<<"$said" || grep -aqF "EVENT MANAGER: object:announcement for " <<<"$events"; then
     echo "FAILED: an incomplete Calcul announced something besides its message" | tee -a "$speech_log"
     exit 1
 fi
@@ -148,7 +162,15 @@ xdotool key Return
 xdotool windowfocus "$window"
 says "Latitude, nord ou sud"
 report
-if since_step | grep -a "text-changed:insert" | grep -aF "Latitude, nord ou sud"; then
+# A change Orca hears, where its debug file notes the event as it comes in (not
+# where it notes handling one that came before, which Orca 48 may do late).
+if [ "$orca_major" -le 43 ]; then
+    ns_field="[text | Latitude, nord ou sud]"
+else
+    ns_field="[text: 'Latitude, nord ou sud']"
+fi
+events=$(since_step)
+if grep -aF "EVENT MANAGER: object:text-changed:insert for $ns_field in " <<<"$events"; then
     echo "FAILED: a change of ns came after the message closed" | tee -a "$speech_log"
     exit 1
 fi
@@ -182,7 +204,22 @@ report
 
 step "Calcul: the results said where the focus stays"
 xdotool key space
-says "notification Azimut 165,98 degrés, élévation 33 degrés"
+results="Azimut 165,98 degrés, élévation 33 degrés"
+if [ "$orca_major" -le 43 ]; then
+    # Qt 6.4 shows a notification named by the results: Orca 43 reads it, role first.
+    says "notification $results"
+else
+    # Qt 6.8 sends them as an announcement, which Orca 48 says as it is.
+    says "$results"
+    events=$(since_step)
+    announced=$(grep -aF "EVENT MANAGER: object:announcement for [frame: 'Vantor Azimut et Elévation']" \
+        <<<"$events") || [ $? -eq 1 ]
+    if ! grep -aqF ", $results)" <<<"$announced"; then
+        echo "FAILED: the results were said, but not as the main window's announcement" \
+            | tee -a "$speech_log"
+        exit 1
+    fi
+fi
 report
 
 step "The About window, through F10 and the menu bar"
