@@ -100,6 +100,24 @@ says() {
     heard=$((heard + ${found%%:*}))
 }
 
+# focus_back: once the message box is gone (the program shows no window but the main
+# one), gives the main window the focus, as a desktop would. Given while the box is
+# still shown, the focus would go to the box, Qt's modal window, and with no window
+# manager nothing would bring it back once the box has closed.
+focus_back() {
+    local deadline=$((SECONDS + 15)) shown
+    while :; do
+        shown=$(xdotool search --onlyvisible --pid "$zelmo_pid" --name .) || [ $? -eq 1 ]
+        [ "$shown" != "$window" ] || break
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "FAILED: in \"$step_name\", the message box stayed open" | tee -a "$speech_log"
+            exit 1
+        fi
+        sleep 0.1
+    done
+    xdotool windowfocus "$window"
+}
+
 # report: prints what Orca said in this step.
 report() {
     since_step | grep -a "SPEECH OUTPUT: '" | sed "s/^.*\(SPEECH OUTPUT: '.*'\).*$/  \1/" \
@@ -139,7 +157,7 @@ says "OK" # the box's button has the focus: Orca is in the box
 report
 step "The message closed (the window given the focus back, as a desktop would)"
 xdotool key Return
-xdotool windowfocus "$window"
+focus_back
 says "Calcul"
 report
 # Nothing announced: no notification read (Orca 43), no announcement sent (Qt 6.8).
@@ -159,7 +177,7 @@ says "OK"
 report
 step "That message closed: nothing late is heard of ns"
 xdotool key Return
-xdotool windowfocus "$window"
+focus_back
 says "Latitude, nord ou sud"
 report
 # A change Orca hears, where its debug file notes the event as it comes in (not
