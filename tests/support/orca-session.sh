@@ -52,17 +52,19 @@ printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod 
     >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo default_driver=null >"$HOME/.libao"
 
+log="$work/orca-debug.log"
+orca_python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
 # Orca 43 (Debian 12) and Orca 48 (Debian 13) word a few things otherwise: where
-# they differ, a step awaits the words of the Orca at hand.
-orca_version=$(orca --version 2>/dev/null)
-[[ "$orca_version" =~ ([0-9]+)\.[0-9]+ ]] || {
+# they differ, a step awaits the words of the Orca at hand. Its version is read from
+# its package rather than from `orca --version`: a process named orca, even for a
+# second, stops any other session's Orca from starting.
+orca_version=$("$orca_python" -c 'from orca import orca_platform; print(orca_platform.version)')
+[[ "$orca_version" =~ ^([0-9]+)\. ]] || {
     echo "Orca's version is not known: $orca_version" >&2
     exit 1
 }
 orca_major=${BASH_REMATCH[1]}
 
-log="$work/orca-debug.log"
-orca_python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
 LANGUAGE=fr LANG=fr_FR.UTF-8 "$orca_python" "$here/orca-line-buffered.py" \
     --debug-file="$log" --user-prefs="$work/orca" >"$work/orca.out" 2>&1 &
 orca_pid=$!
