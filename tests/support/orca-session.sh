@@ -138,8 +138,9 @@ done
 step "The window opens, the focus in the satellite position"
 (cd "$work/site" && exec env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$zelmo") >"$work/zelmo.out" 2>&1 &
 zelmo_pid=$!
-# No window manager gives the new window the focus: the session does, as one would.
-windows=$(timeout 15 xdotool search --sync --pid "$zelmo_pid" --name "Vantor")
+# No window manager gives the new window the focus: the session does, as one would,
+# once the window is shown (X refuses the focus to a window not yet mapped).
+windows=$(timeout 15 xdotool search --sync --onlyvisible --pid "$zelmo_pid" --name "Vantor")
 window=${windows%%$'\n'*}
 xdotool windowfocus "$window"
 says "Position du satellite"
