@@ -19,6 +19,8 @@
 #
 #   scripts/debian13.sh [PACKAGE.deb]   the Debian 12 package to install (default:
 #                                       built here by debian-package.sh)
+#
+# Status 77: skipped, as the machine refuses the namespaces the root runs in.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 suite=trixie
@@ -75,6 +77,17 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 install_packages mmdebstrap zstd uidmap
+
+# The root runs in namespaces of its own, which a container may not allow (run in
+# a trixie root itself, the stage needs root, /proc mounted and the right to make
+# mount, PID and network namespaces). Where they are refused, it says so and ends
+# with status 77, which test.sh counts as skipped.
+if ! refused=$(as_root unshare --mount --pid --net --fork --propagation private -- true 2>&1); then
+    echo "Skipped: the Debian 13 root cannot run here, as this machine refuses to make" >&2
+    echo "mount, PID and network namespaces (${refused:-no reason given}). Run the test" >&2
+    echo "command as root on the machine itself, or in a container allowed to make them." >&2
+    exit 77
+fi
 
 # The mirror this machine's apt uses for its own release (a deb822 .sources file
 # or sources.list); Debian's main one where none is found.

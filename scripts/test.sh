@@ -19,7 +19,8 @@ passed=0
 skipped=0
 failed=()
 
-# stage NAME COMMAND...: runs the command, stopping at its first failing step.
+# stage NAME COMMAND...: runs the command, stopping at its first failing step. A
+# command that ends with status 77 could not run here, and has said why: skipped.
 stage() {
     local name=$1 status
     shift
@@ -35,6 +36,9 @@ stage() {
     if [ "$status" -eq 0 ]; then
         passed=$((passed + 1))
         echo "-- $name: passed in $((SECONDS - started)) s"
+    elif [ "$status" -eq 77 ]; then
+        skipped=$((skipped + 1))
+        echo "-- $name: skipped, as said above"
     else
         failed+=("$name")
         echo "-- $name: FAILED (exit $status)"
