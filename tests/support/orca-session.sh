@@ -166,7 +166,8 @@ report
 # Nothing announced: no notification read (Orca 43), no announcement sent (Qt 6.8).
 said=$(spoken)
 events=$(cat "$log")
-if grep -aq "^notification" <<<"$said" || grep -aqF "EVENT MANAGER: object:announcement for " <<<"$events"; then
+if grep -aq "^notification" <<<"$said" \
+    || grep -aqF "EVENT MANAGER: object:announcement for " <<<"$events"; then
     echo "FAILED: an incomplete Calcul announced something besides its message" | tee -a "$speech_log"
     exit 1
 fi
@@ -184,14 +185,22 @@ focus_back
 says "Latitude, nord ou sud"
 report
 # A change Orca hears, where its debug file notes the event as it comes in (not
-# where it notes handling one that came before, which Orca 48 may do late).
+# where it notes handling one that came before, which Orca 48 may do late). The N
+# typed was heard so before the message: the words sought are Orca's own.
 if [ "$orca_major" -le 43 ]; then
     ns_field="[text | Latitude, nord ou sud]"
 else
     ns_field="[text: 'Latitude, nord ou sud']"
 fi
+ns_changed="EVENT MANAGER: object:text-changed:insert for $ns_field in "
+events=$(cat "$log")
+if ! grep -aqF "$ns_changed" <<<"$events"; then
+    echo "FAILED: Orca's debug file never noted ns changing as \"$ns_changed\"" \
+        | tee -a "$speech_log"
+    exit 1
+fi
 events=$(since_step)
-if grep -aF "EVENT MANAGER: object:text-changed:insert for $ns_field in " <<<"$events"; then
+if grep -aF "$ns_changed" <<<"$events"; then
     echo "FAILED: a change of ns came after the message closed" | tee -a "$speech_log"
     exit 1
 fi
@@ -233,8 +242,9 @@ else
     # Qt 6.8 sends them as an announcement, which Orca 48 says as it is.
     says "$results"
     events=$(since_step)
-    announced=$(grep -aF "EVENT MANAGER: object:announcement for [frame: 'Vantor Azimut et Elévation']" \
-        <<<"$events") || [ $? -eq 1 ]
+    main_window="[frame: 'Vantor Azimut et Elévation']"
+    announced=$(grep -aF "EVENT MANAGER: object:announcement for $main_window" <<<"$events") \
+        || [ $? -eq 1 ]
     if ! grep -aqF ", $results)" <<<"$announced"; then
         echo "FAILED: the results were said, but not as the main window's announcement" \
             | tee -a "$speech_log"
