@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
 
 class QPushButton;
 
@@ -13,6 +16,10 @@ class QPushButton;
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
+    // How long OK leaves the window on screen at most, waiting for the main window
+    // to become active, when the window system never says it did.
+    static constexpr std::chrono::milliseconds hideBound { 400 };
+
     void showAndActivate();
 
 signals:
@@ -21,4 +28,10 @@ signals:
 protected:
     SecondaryWindow(const char* name, const QString& caption, QSize clientSize);
     QPushButton* addOkButton(QWidget* parent, QRect geometry);
+    void changeEvent(QEvent* event) override;
+
+private:
+    void dismiss();
+
+    QTimer m_pendingHide;
 };

@@ -3,6 +3,8 @@
 
 #include "gui/windowfront.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 void showInFront(QWidget& window)
@@ -10,4 +12,13 @@ void showInFront(QWidget& window)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void showInFrontOnceHandled(QWidget& window)
+{
+    window.show();
+    QTimer::singleShot(0, &window, [shown = QPointer<QWidget>(&window)] {
+        if (shown && shown->isVisible())
+            showInFront(*shown);
+    });
 }

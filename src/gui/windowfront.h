@@ -7,3 +7,11 @@ class QWidget;
 
 // Shows a top-level window, raised above the others and active.
 void showInFront(QWidget& window);
+
+// The same, for a window a menu item opens: shown at once, raised and made active
+// once the menu's key or click has been handled whole. On Wayland, Qt 6.4 and 6.5
+// ask the compositor to activate whichever window holds the focus each time the
+// focus moves within the program, and the menu bar, leaving the keyboard
+// navigation, gives the focus back to the main window's field: asked for
+// earlier, this window's activation would be undone by that later request.
+void showInFrontOnceHandled(QWidget& window);

@@ -279,13 +279,14 @@ void DrawnWindowsTest::commandsDoWhatTheySay()
         QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(stateOf(w, m_folder.path()), after);
+    // The focus first: OK hides its window once the main one is active.
     if (!focus.isEmpty()) {
         // qWaitFor, not QTRY_COMPARE: Qt 6.8's macro narrows its timeout, which
         // warnings as errors refuse.
         const bool arrived = QTest::qWaitFor([&] { return w.focusName() == focus; });
         QVERIFY2(arrived, qPrintable(w.focusName()));
     }
+    QCOMPARE(stateOf(w, m_folder.path()), after);
 }
 
 QTEST_MAIN(DrawnWindowsTest)

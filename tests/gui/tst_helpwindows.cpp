@@ -9,11 +9,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -44,6 +47,26 @@ void pressOk(QWidget* window)
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
 }
 
+// Which window had the focus when the one watched was hidden.
+struct HideWatch : QObject {
+    explicit HideWatch(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            focusAtHide = QGuiApplication::focusWindow();
+        return QObject::eventFilter(watched, event);
+    }
+    QWindow* focusAtHide = nullptr;
+};
+
+// A help or About window of its own, with no main window.
+std::unique_ptr<SecondaryWindow> alone(const QString& which)
+{
+    if (which == u"Aide")
+        return std::make_unique<HelpWindow>();
+    return std::make_unique<AboutWindow>();
+}
+
 }
 
 class HelpWindowsTest : public QObject {
@@ -59,6 +82,10 @@ private slots:
     void choosingTwiceGivesOneWindow();
     void okHidesAndTheNextRequestShowsTheSameWindow_data();
     void okHidesAndTheNextRequestShowsTheSameWindow();
+    void okHidesAfterABoundWhenNoWindowBecomesActive_data();
+    void okHidesAfterABoundWhenNoWindowBecomesActive();
+    void requestAfterOkKeepsTheWindowShown_data();
+    void requestAfterOkKeepsTheWindowShown();
     void closeBoxDiscardsAndTheNextRequestRebuilds_data();
     void closeBoxDiscardsAndTheNextRequestRebuilds();
     void mainWindowStaysUsable();
@@ -193,14 +220,62 @@ void HelpWindowsTest::okHidesAndTheNextRequestShowsTheSameWindow()
     Windows w(m_folder.path());
     QPointer<SecondaryWindow> first = w.open(item);
     QVERIFY(first);
+    // Hidden only once the main window is active: hidden first, it would leave a
+    // Wayland compositor no window of the program's to grant the request with.
+    HideWatch watch(first);
     pressOk(first);
-    QVERIFY(first);
-    QVERIFY(!first->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QVERIFY(QTest::qWaitFor([&] { return !first->isVisible(); }));
+    QVERIFY(first);
+    QCOMPARE(watch.focusAtHide, w.window.windowHandle());
 
     w.choose(item);
     QCOMPARE(w.secondary(item), first.data());
     QVERIFY(first->isVisible());
+}
+
+void HelpWindowsTest::okHidesAfterABoundWhenNoWindowBecomesActive_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addRow("Aide") << "Aide";
+    QTest::addRow("Info") << "Info";
+}
+
+// With no main window to take the focus, as under a compositor that declines to
+// give it: OK still hides the window, after a short wait and not before.
+void HelpWindowsTest::okHidesAfterABoundWhenNoWindowBecomesActive()
+{
+    QFETCH(QString, which);
+    const std::unique_ptr<SecondaryWindow> window = alone(which);
+    window->showAndActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QElapsedTimer clock;
+    clock.start();
+    pressOk(window.get());
+    QVERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return !window->isVisible(); }));
+    // A coarse timer may fire up to 5 % early.
+    const auto waited = clock.elapsed();
+    const auto bound = SecondaryWindow::hideBound.count();
+    QVERIFY2(waited >= bound * 95 / 100, qPrintable(QString::number(waited)));
+}
+
+void HelpWindowsTest::requestAfterOkKeepsTheWindowShown_data()
+{
+    okHidesAfterABoundWhenNoWindowBecomesActive_data();
+}
+
+// Asked for again before OK's wait is over, the window stays.
+void HelpWindowsTest::requestAfterOkKeepsTheWindowShown()
+{
+    QFETCH(QString, which);
+    const std::unique_ptr<SecondaryWindow> window = alone(which);
+    window->showAndActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    pressOk(window.get());
+    window->showAndActivate();
+    QTest::qWait(static_cast<int>(SecondaryWindow::hideBound.count()) * 2);
+    QVERIFY(window->isVisible());
 }
 
 void HelpWindowsTest::closeBoxDiscardsAndTheNextRequestRebuilds_data()
@@ -257,7 +332,7 @@ void HelpWindowsTest::enterOnTheAboutPanelDoesNotClose()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(!about->isVisible());
+    QVERIFY(QTest::qWaitFor([about] { return !about->isVisible(); }));
 
     // Shown again after OK, the window gives the panel the focus once more.
     w.choose("prop");
