@@ -22,6 +22,9 @@ test_packages=(clang-format clang-tidy clazy reuse desktop-file-utils appstream 
 # window reports.
 test_packages+=(libcanberra0 libcanberra-pulse sound-theme-freedesktop pulseaudio
     pulseaudio-utils sox sway wtype qt6-wayland x11-utils)
+# The Wayland stage: foot, the other program the user goes to, and grim, a
+# picture of the screen.
+test_packages+=(foot grim)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

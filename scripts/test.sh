@@ -5,7 +5,8 @@
 # Installs what is missing, then runs every stage: formatting, the licence of
 # every file (REUSE), the build with warnings as errors and every test (Orca, the
 # screen reader, among them: tests/support/orca-session.sh), the static
-# analysers, the package and its hardening, the headless tour, the build, tests,
+# analysers, the package and its hardening, the headless tour, the program native
+# under sway, a Wayland compositor (tests/support/sway-session.sh), the build, tests,
 # analysers and package again in a Debian 13 root (debian13.sh), zelmo.exe
 # with its tests and tour under Wine and the release files built twice (when Qt
 # for Windows is at hand), a version bump tried in a scratch clone, the tests
@@ -59,6 +60,14 @@ headless_tour() {
     scripts/tour.sh | tee build/tour/tour.log
 }
 
+# The program as a Wayland desktop runs it, typed into and its focus checked with
+# another program in between: the tests labelled wayland, which the build's own
+# test run leaves out.
+wayland() {
+    cmake --build --preset default --target tst_waylandsession
+    ctest --preset wayland
+}
+
 # The Debian 12 package that the Package stage built is installed in the Debian 13
 # root; debian13.sh builds one if that stage left none.
 debian13() {
@@ -78,6 +87,7 @@ stage "Build and tests" cmake --workflow --preset default
 stage "Static analysis (clang-tidy, clazy)" static_analysis
 stage "Package" scripts/check-package.sh
 stage "Headless tour" headless_tour
+stage "Wayland: the program native under sway" wayland
 stage "Debian 13: build, tests, analysers and package in a trixie root" debian13
 if scripts/windows.sh --available; then
     stage "Windows: zelmo.exe, its tests and its tour under Wine" scripts/windows.sh --test
