@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -161,6 +162,7 @@ class WaylandSessionTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
 
     void parisTypedOnTheCompositorsKeyboard();
@@ -197,6 +199,19 @@ void WaylandSessionTest::initTestCase()
         { "--app-id", "zelmo-other", "--title", m_otherTitle, "sleep", "1000" });
     QVERIFY(m_other.waitForStarted());
     QVERIFY(waitFor([this] { return swayWindow(m_otherTitle).has_value(); }));
+}
+
+// Each test opens its windows anew, with the same titles: the last test's are gone
+// from the compositor first.
+void WaylandSessionTest::cleanup()
+{
+    const bool gone = waitFor([] {
+        const QList<SwayWindow> windows = swayWindows();
+        return std::none_of(windows.cbegin(), windows.cend(), [](const SwayWindow& window) {
+            return window.appId == QGuiApplication::desktopFileName();
+        });
+    });
+    QVERIFY(gone);
 }
 
 void WaylandSessionTest::cleanupTestCase()
