@@ -15,5 +15,5 @@ int main(int argc, char* argv[])
     // Lat and Long live in the folder the program is started from.
     MainWindow window(QDir::currentPath());
     window.show();
-    return QApplication::exec();
+    return endOfProgram(QApplication::exec());
 }

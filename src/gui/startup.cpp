@@ -10,6 +10,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 void startUp(QApplication& app)
 {
     QApplication::setApplicationName(AppInfo::title());
@@ -19,4 +22,13 @@ void startUp(QApplication& app)
     QApplication::setWindowIcon(globeIcon());
     installFrenchQtTexts(app);
     keepDrawnColours();
+}
+
+int endOfProgram(int status)
+{
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        (void)std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

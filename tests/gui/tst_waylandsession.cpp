@@ -170,6 +170,7 @@ private slots:
     void okGivesTheMainWindowTheFocus();
     void choosingAgainBringsTheOpenWindowForward_data();
     void choosingAgainBringsTheOpenWindowForward();
+    void quitterEndsTheProgram();
 
 private:
     // The main window shown, with the focus as sway sees it.
@@ -360,5 +361,47 @@ void WaylandSessionTest::choosingAgainBringsTheOpenWindowForward()
     QCOMPARE(chosen.window(w.window), opened);
 }
 
-QTEST_MAIN(WaylandSessionTest)
+// The real program, started as a desktop starts it, ended by "Fichier" >
+// "Quitter" from the keyboard, ten times over: each time its process is gone
+// within seconds, not only its window. Taking down the connection to the
+// compositor at the end hung the process in about one run in eight with Qt 6.4.
+void WaylandSessionTest::quitterEndsTheProgram()
+{
+    const QString mainTitle = Window(m_folder.path()).window.windowTitle();
+    for (int round = 1; round <= 10; ++round) {
+        QProcess program;
+        program.setWorkingDirectory(m_folder.path());
+        program.start(QStringLiteral(ZELMO_PROGRAM), QStringList());
+        QVERIFY(program.waitForStarted());
+        QVERIFY(waitFor([&] { return swayWindow(mainTitle).has_value(); }));
+        QVERIFY(focusInSway(mainTitle));
+        QVERIFY(waitFor([&] { return focusedTitle() == mainTitle; }));
+        // F10 opens the menu bar on "Fichier", Return its menu, Return "Quitter".
+        QVERIFY(press({ "-k", "F10", "-k", "Return", "-k", "Return" }));
+        const bool ended = waitFor([&] { return program.state() == QProcess::NotRunning; });
+        const QString failure = QStringLiteral("round %1: %2")
+                                    .arg(round)
+                                    .arg(swayWindow(mainTitle) ? "the window is still shown"
+                                                               : "no window, but the process runs");
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(ended, qPrintable(failure));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(waitFor([&] { return !swayWindow(mainTitle); }));
+    }
+}
+
+// As the program ends, this test ends through endOfProgram: Qt 6.4's Wayland plugin
+// can hang while it takes down its connection.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    WaylandSessionTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return endOfProgram(QTest::qExec(&test, argc, argv));
+}
+
 #include "tst_waylandsession.moc"
