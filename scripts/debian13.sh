@@ -51,7 +51,10 @@ if [ "${1:-}" = "--inside" ]; then
         cmake --preset default
         cmake --build --preset default
         echo "(The desktop sessions, label session, are not run on Debian 13 yet)"
-        ctest --preset default -LE session
+        # Not through the default test preset: it leaves out the Wayland session
+        # (label wayland), which runs here, and ctest would leave out only the tests
+        # that both its exclusion and this one name.
+        ctest --test-dir build/default --output-on-failure -LE session
     }
     step "$release: build with warnings as errors, and every test but the desktop sessions" \
         build_and_test
