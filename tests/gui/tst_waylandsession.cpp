@@ -175,7 +175,7 @@ private slots:
 private:
     // The main window shown, with the focus as sway sees it.
     bool openMain(Window& w) const;
-    bool focusTheOtherProgram() const;
+    QString focusTheOtherProgram() const; // empty once it has the focus, else why not
     bool granted() const { return m_activation == u"focus"; }
 
     QTemporaryDir m_folder;
@@ -232,21 +232,28 @@ bool WaylandSessionTest::openMain(Window& w) const
 // The user goes to the other program, and stays there a moment. A window that has
 // just got the focus may still ask for it once more: Qt 6.4 and 6.5 ask the
 // compositor to activate the focused window whenever the focus moves inside it,
-// and sway grants a request however late. So the other program gets the focus
-// again, within the same bound, if the program took it back at once.
-bool WaylandSessionTest::focusTheOtherProgram() const
+// and sway grants a request however late it comes (on a busy machine, seconds
+// late). So the other program is given the focus again, up to three times the
+// usual bound, until it keeps it; a program that took the focus back for good
+// would still fail.
+QString WaylandSessionTest::focusTheOtherProgram() const
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < answerTime) {
-        if (focusInSway(m_otherTitle)
-            && waitFor([this] { return focusedTitle() == m_otherTitle; })) {
-            QTest::qWait(300);
-            if (focusedTitle() == m_otherTitle)
-                return true;
-        }
+    int tries = 0;
+    QString focused;
+    while (clock.elapsed() < 3 * answerTime) {
+        ++tries;
+        if (!focusInSway(m_otherTitle))
+            return QStringLiteral("sway does not show the other program");
+        QTest::qWait(300);
+        focused = focusedTitle();
+        if (focused == m_otherTitle)
+            return {};
     }
-    return false;
+    return QStringLiteral("the other program never kept the focus: %1 tries, \"%2\" had it last")
+        .arg(tries)
+        .arg(focused);
 }
 
 void WaylandSessionTest::parisTypedOnTheCompositorsKeyboard()
@@ -296,7 +303,8 @@ void WaylandSessionTest::okGivesTheMainWindowTheFocus()
     QVERIFY(waitActive(opened));
     QVERIFY(waitFor([&] { return focusedTitle() == chosen.caption; }));
 
-    QVERIFY(focusTheOtherProgram());
+    const QString elsewhere = focusTheOtherProgram();
+    QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere));
     QVERIFY(focusInSway(chosen.caption));
     QVERIFY(waitActive(opened));
     QVERIFY(press(chosen.okKeys));
@@ -336,7 +344,8 @@ void WaylandSessionTest::choosingAgainBringsTheOpenWindowForward()
     QVERIFY(waitActive(opened));
     QVERIFY(waitFor([&] { return focusedTitle() == chosen.caption; }));
 
-    QVERIFY(focusTheOtherProgram());
+    const QString elsewhere = focusTheOtherProgram();
+    QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere));
     QVERIFY(focusInSway(mainTitle));
     QVERIFY(waitActive(&w.window));
     QVERIFY(waitFor([&] {
