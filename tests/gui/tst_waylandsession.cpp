@@ -242,7 +242,7 @@ QString WaylandSessionTest::focusTheOtherProgram() const
     clock.start();
     int tries = 0;
     QString focused;
-    while (clock.elapsed() < 3 * answerTime) {
+    while (!clock.hasExpired(qint64 { 3 } * answerTime)) {
         ++tries;
         if (!focusInSway(m_otherTitle))
             return QStringLiteral("sway does not show the other program");
