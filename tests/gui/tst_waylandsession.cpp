@@ -176,6 +176,9 @@ private:
     // The main window shown, with the focus as sway sees it.
     bool openMain(Window& w) const;
     QString focusTheOtherProgram() const; // empty once it has the focus, else why not
+    // The item's window opened from the keyboard and given the focus, then the user
+    // goes to the other program: empty once there, else why not.
+    QString openThenGoElsewhere(const Window& w, const Item& chosen) const;
     bool granted() const { return m_activation == u"focus"; }
 
     QTemporaryDir m_folder;
@@ -256,6 +259,16 @@ QString WaylandSessionTest::focusTheOtherProgram() const
         .arg(focused);
 }
 
+QString WaylandSessionTest::openThenGoElsewhere(const Window& w, const Item& chosen) const
+{
+    if (!press(chosen.keys) || !waitFor([&] { return chosen.window(w.window) != nullptr; }))
+        return QStringLiteral("%1 did not open").arg(chosen.caption);
+    if (!waitActive(chosen.window(w.window))
+        || !waitFor([&] { return focusedTitle() == chosen.caption; }))
+        return QStringLiteral("%1 did not get the focus").arg(chosen.caption);
+    return focusTheOtherProgram();
+}
+
 void WaylandSessionTest::parisTypedOnTheCompositorsKeyboard()
 {
     Window w(m_folder.path()); // no site files: the site fields open empty
@@ -297,14 +310,9 @@ void WaylandSessionTest::okGivesTheMainWindowTheFocus()
     QVERIFY(openMain(w));
     const QString mainTitle = w.window.windowTitle();
 
-    QVERIFY(press(chosen.keys));
-    QVERIFY(waitFor([&] { return chosen.window(w.window) != nullptr; }));
-    SecondaryWindow* opened = chosen.window(w.window);
-    QVERIFY(waitActive(opened));
-    QVERIFY(waitFor([&] { return focusedTitle() == chosen.caption; }));
-
-    const QString elsewhere = focusTheOtherProgram();
+    const QString elsewhere = openThenGoElsewhere(w, chosen);
     QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere));
+    SecondaryWindow* opened = chosen.window(w.window);
     QVERIFY(focusInSway(chosen.caption));
     QVERIFY(waitActive(opened));
     QVERIFY(press(chosen.okKeys));
@@ -338,14 +346,9 @@ void WaylandSessionTest::choosingAgainBringsTheOpenWindowForward()
     Window w(m_folder.path());
     QVERIFY(openMain(w));
     const QString mainTitle = w.window.windowTitle();
-    QVERIFY(press(chosen.keys));
-    QVERIFY(waitFor([&] { return chosen.window(w.window) != nullptr; }));
-    SecondaryWindow* opened = chosen.window(w.window);
-    QVERIFY(waitActive(opened));
-    QVERIFY(waitFor([&] { return focusedTitle() == chosen.caption; }));
-
-    const QString elsewhere = focusTheOtherProgram();
+    const QString elsewhere = openThenGoElsewhere(w, chosen);
     QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere));
+    SecondaryWindow* opened = chosen.window(w.window);
     QVERIFY(focusInSway(mainTitle));
     QVERIFY(waitActive(&w.window));
     QVERIFY(waitFor([&] {
