@@ -166,8 +166,10 @@ void MessageBoxesTest::carryTheGlobe()
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(watch.seen(), 30000);
-    const SeenBox& seen = *watch.seen();
+    // qWaitFor, not QTRY_VERIFY: Qt 6.8's macro narrows its timeout, which warnings
+    // as errors refuse.
+    QVERIFY(QTest::qWaitFor([&] { return watch.seen().has_value(); }, 30000));
+    const SeenBox seen = watch.seen().value_or(SeenBox {});
     QVERIFY2(seen.text.contains(text), qPrintable(seen.text));
 
     QVERIFY(seen.icon.availableSizes().contains(QSize(16, 16)));
