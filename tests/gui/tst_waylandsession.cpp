@@ -179,6 +179,10 @@ private:
     // The item's window opened from the keyboard and given the focus, then the user
     // goes to the other program: empty once there, else why not.
     QString openThenGoElsewhere(const Window& w, const Item& chosen) const;
+    // The program asked for the window's activation: empty once the compositor has
+    // answered as it is set to, else what it did instead.
+    QString activationAnswered(
+        const QString& title, QWidget* window, const QString& focusedOtherwise) const;
     bool granted() const { return m_activation == u"focus"; }
 
     QTemporaryDir m_folder;
@@ -269,6 +273,30 @@ QString WaylandSessionTest::openThenGoElsewhere(const Window& w, const Item& cho
     return focusTheOtherProgram();
 }
 
+// Where the compositor grants activation requests, the window has the focus, in sway
+// and in the program; where it only marks windows, the window is marked and the
+// focus stays where it was.
+QString WaylandSessionTest::activationAnswered(
+    const QString& title, QWidget* window, const QString& focusedOtherwise) const
+{
+    if (granted()) {
+        if (!waitFor([&] { return focusedTitle() == title; }))
+            return QStringLiteral("sway did not give %1 the focus").arg(title);
+        if (!waitActive(window))
+            return QStringLiteral("%1 is not the program's active window").arg(title);
+        return {};
+    }
+    if (!waitFor([&] {
+            const std::optional<SwayWindow> marked = swayWindow(title);
+            return marked && marked->urgent;
+        }))
+        return QStringLiteral("sway did not mark %1 urgent").arg(title);
+    const QString focused = focusedTitle();
+    if (focused != focusedOtherwise)
+        return QStringLiteral("\"%1\" has the focus, not \"%2\"").arg(focused, focusedOtherwise);
+    return {};
+}
+
 void WaylandSessionTest::parisTypedOnTheCompositorsKeyboard()
 {
     Window w(m_folder.path()); // no site files: the site fields open empty
@@ -319,16 +347,8 @@ void WaylandSessionTest::okGivesTheMainWindowTheFocus()
 
     QVERIFY(waitFor([&] { return !opened->isVisible(); }));
     QVERIFY(waitFor([&] { return !swayWindow(chosen.caption); }));
-    if (granted()) {
-        QVERIFY(waitFor([&] { return focusedTitle() == mainTitle; }));
-        QVERIFY(waitActive(&w.window));
-    } else {
-        QVERIFY(waitFor([&] {
-            const std::optional<SwayWindow> main = swayWindow(mainTitle);
-            return main && main->urgent;
-        }));
-        QCOMPARE(focusedTitle(), m_otherTitle);
-    }
+    const QString answered = activationAnswered(mainTitle, &w.window, m_otherTitle);
+    QVERIFY2(answered.isEmpty(), qPrintable(answered));
 }
 
 void WaylandSessionTest::choosingAgainBringsTheOpenWindowForward_data()
@@ -357,19 +377,11 @@ void WaylandSessionTest::choosingAgainBringsTheOpenWindowForward()
     }));
 
     QVERIFY(press(chosen.keys));
-    if (granted()) {
-        QVERIFY(waitFor([&] { return focusedTitle() == chosen.caption; }));
-        QVERIFY(waitActive(opened));
-        // sway 1.7 gives the focus to a floating window it activates, but leaves it
-        // where it lies in the stack (swaymsg's focus raises it): no request of a
-        // Wayland program's can raise a window.
-    } else {
-        QVERIFY(waitFor([&] {
-            const std::optional<SwayWindow> window = swayWindow(chosen.caption);
-            return window && window->urgent;
-        }));
-        QCOMPARE(focusedTitle(), mainTitle);
-    }
+    // sway 1.7 gives the focus to a floating window it activates, but leaves it where
+    // it lies in the stack (swaymsg's focus raises it): no request of a Wayland
+    // program's can raise a window, so the focus is what is checked.
+    const QString answered = activationAnswered(chosen.caption, opened, mainTitle);
+    QVERIFY2(answered.isEmpty(), qPrintable(answered));
     QCOMPARE(chosen.window(w.window), opened);
 }
 
