@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTransform>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -118,8 +119,9 @@ void MessageBoxesTest::initTestCase()
     QCOMPARE(globe(16).size(), QSize(16, 16));
     QCOMPARE(globe(32).size(), QSize(32, 32));
     // The measure tells the globe from another picture: turned left to right, its
-    // continents move and it is far from itself.
-    QVERIFY(apart(globe(32), globe(32).mirrored(true, false)) > 10);
+    // continents move and it is far from itself. (Turned by a transform: Qt 6.9
+    // renamed QImage's mirroring, and Qt 6.11 warns at the old name.)
+    QVERIFY(apart(globe(32), globe(32).transformed(QTransform::fromScale(-1, 1))) > 10);
     // No start-up: the box takes the globe from its window, not from the application.
     QVERIFY(QApplication::windowIcon().isNull());
 }
