@@ -5,7 +5,7 @@
 
 #include "core/appinfo.h"
 #include "gui/announcer.h"
-#include "gui/systembell.h"
+#include "gui/desktop/systembell.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/waylandglobals.h"
+// What this works around, and when it goes: waylandglobals.h.
+
+#include "gui/desktop/waylandglobals.h"
 
 #include <QLibrary>
 

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The sound theme's bell, through libcanberra, stands in for Qt's beep on
+// Wayland before Qt 6.9 and under compositors without xdg_system_bell_v1. Goes
+// with that choice (beeppath.h).
+
 #pragma once
 
 #include <QLibrary>

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Qt does not tell a program whether the compositor offers xdg_system_bell_v1,
+// which Qt rings from 6.9: the bell's path asks the compositor here. Goes with the
+// sound theme's bell (beeppath.h).
+
 #pragma once
 
 #include <QStringList>

@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The beep where Qt's own is silent: Wayland before Qt 6.9, or a compositor
+// without xdg_system_bell_v1. Goes with the sound theme's bell (beeppath.h), when
+// the oldest supported Qt is 6.9 and the compositors ring the system bell.
+
 #pragma once
 
-#include "core/beeppath.h"
+#include "gui/desktop/beeppath.h"
 
 #include <memory>
 

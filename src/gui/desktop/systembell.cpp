@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/systembell.h"
+// What this works around, and when it goes: systembell.h.
 
-#include "gui/soundtheme.h"
-#include "gui/waylandglobals.h"
+#include "gui/desktop/systembell.h"
+
+#include "gui/desktop/soundtheme.h"
+#include "gui/desktop/waylandglobals.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

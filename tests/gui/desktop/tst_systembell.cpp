@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/soundtheme.h"
-#include "gui/systembell.h"
-#include "gui/waylandglobals.h"
+#include "gui/desktop/soundtheme.h"
+#include "gui/desktop/systembell.h"
+#include "gui/desktop/waylandglobals.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,11 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Qt's beep is silent on Wayland before Qt 6.9, whose Wayland plugin rings
+// xdg_system_bell_v1, and from 6.9 still silent under a compositor without that
+// protocol (sway up to 1.10 at least); the sound theme's bell stands in. Goes when
+// the oldest supported Qt is 6.9 and the compositors it runs under ring the bell.
+
 #pragma once
 
 #include <QStringView>

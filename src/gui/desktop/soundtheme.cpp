@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/soundtheme.h"
+// What this works around, and when it goes: soundtheme.h.
+
+#include "gui/desktop/soundtheme.h"
 
 #include "core/appinfo.h"
 

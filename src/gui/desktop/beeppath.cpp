@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/beeppath.h"
+// What this works around, and when it goes: beeppath.h.
+
+#include "gui/desktop/beeppath.h"
 
 namespace {
 
