@@ -10,12 +10,12 @@
 
 #include "core/entryrules.h"
 #include "gui/aboutwindow.h"
+#include "gui/desktop/windowfront.h"
 #include "gui/desktophost.h"
 #include "gui/formlayout.h"
 #include "gui/globeicon.h"
 #include "gui/helpwindow.h"
 #include "gui/keyfilter.h"
-#include "gui/windowfront.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

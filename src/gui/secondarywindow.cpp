@@ -4,10 +4,9 @@
 #include "gui/secondarywindow.h"
 
 #include "gui/accessibleinterfaces.h"
+#include "gui/desktop/windowfront.h"
 #include "gui/formlayout.h"
-#include "gui/windowfront.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QSize clientSize)
@@ -17,9 +16,6 @@ SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QSize
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     resize(clientSize);
-    m_pendingHide.setSingleShot(true);
-    m_pendingHide.setInterval(hideBound);
-    connect(&m_pendingHide, &QTimer::timeout, this, &QWidget::hide);
 }
 
 QPushButton* SecondaryWindow::addOkButton(QWidget* parent, QRect geometry)
@@ -29,33 +25,16 @@ QPushButton* SecondaryWindow::addOkButton(QWidget* parent, QRect geometry)
     return ok;
 }
 
-// The main window asks to be made active while this one is still on screen: a
-// Wayland compositor grants the request only to a program that holds the focus,
-// and proves it with this window, the one the user pressed OK in. Hidden first,
-// it would leave the focus to whichever program had it before. So this window
-// hides once another has become active, or after a short wait where the
-// compositor declines (it may only mark the main window as asking for attention).
+// The main window asks to be made active, and this one hides once it has handed
+// it the focus.
 void SecondaryWindow::dismiss()
 {
     emit dismissed();
-    if (isActiveWindow())
-        m_pendingHide.start();
-    else
-        hide();
-}
-
-void SecondaryWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()
-        && m_pendingHide.isActive()) {
-        m_pendingHide.stop();
-        hide();
-    }
-    QWidget::changeEvent(event);
+    m_handBack.hideOnceHandedBack();
 }
 
 void SecondaryWindow::showAndActivate()
 {
-    m_pendingHide.stop(); // asked for again before OK's hiding came
+    m_handBack.stay(); // asked for again before OK's hiding came
     showInFrontOnceHandled(*this);
 }

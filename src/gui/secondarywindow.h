@@ -3,10 +3,9 @@
 
 #pragma once
 
-#include <QTimer>
-#include <QWidget>
+#include "gui/desktop/focushandback.h"
 
-#include <chrono>
+#include <QWidget>
 
 class QPushButton;
 
@@ -16,10 +15,6 @@ class QPushButton;
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    // How long OK leaves the window on screen at most, waiting for the main window
-    // to become active, when the window system never says it did.
-    static constexpr std::chrono::milliseconds hideBound { 400 };
-
     void showAndActivate();
 
 signals:
@@ -28,10 +23,9 @@ signals:
 protected:
     SecondaryWindow(const char* name, const QString& caption, QSize clientSize);
     QPushButton* addOkButton(QWidget* parent, QRect geometry);
-    void changeEvent(QEvent* event) override;
 
 private:
     void dismiss();
 
-    QTimer m_pendingHide;
+    FocusHandBack m_handBack { *this };
 };

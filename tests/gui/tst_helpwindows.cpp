@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/helptext.h"
+#include "gui/desktop/focushandback.h"
 #include "gui/mainwindow.h"
 #include "support/layoutchecks.h"
 #include "support/windowcontrols.h"
@@ -256,7 +257,7 @@ void HelpWindowsTest::okHidesAfterABoundWhenNoWindowBecomesActive()
     QVERIFY(QTest::qWaitFor([&] { return !window->isVisible(); }));
     // A coarse timer may fire up to 5 % early.
     const auto waited = clock.elapsed();
-    const auto bound = SecondaryWindow::hideBound.count();
+    const auto bound = FocusHandBack::hideBound.count();
     QVERIFY2(waited >= bound * 95 / 100, qPrintable(QString::number(waited)));
 }
 
@@ -274,7 +275,7 @@ void HelpWindowsTest::requestAfterOkKeepsTheWindowShown()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     pressOk(window.get());
     window->showAndActivate();
-    QTest::qWait(static_cast<int>(SecondaryWindow::hideBound.count()) * 2);
+    QTest::qWait(static_cast<int>(FocusHandBack::hideBound.count()) * 2);
     QVERIFY(window->isVisible());
 }
 

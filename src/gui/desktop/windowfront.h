@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Qt 6.4 and 6.5's Wayland plugin asks for the activation of the focused window
+// at each move of the focus, which undoes a menu item's own request: that one
+// waits until the menu is done with. Goes when the oldest supported Qt is 6.6.
+
 #pragma once
 
 class QWidget;

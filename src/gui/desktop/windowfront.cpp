@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/windowfront.h"
+// What this works around, and when it goes: windowfront.h.
+
+#include "gui/desktop/windowfront.h"
 
 #include <QPointer>
 #include <QTimer>
