@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "gui/desktop/endofprogram.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
 

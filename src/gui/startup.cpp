@@ -10,9 +10,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstdlib>
-
 void startUp(QApplication& app)
 {
     QApplication::setApplicationName(AppInfo::title());
@@ -22,13 +19,4 @@ void startUp(QApplication& app)
     QApplication::setWindowIcon(globeIcon());
     installFrenchQtTexts(app);
     keepDrawnColours();
-}
-
-int endOfProgram(int status)
-{
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        (void)std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
 }

@@ -9,6 +9,7 @@
 // sway-session.sh sets ZELMO_SWAY_ACTIVATION: "focus" where sway grants a
 // program's request to be activated, as GNOME and KWin grant one that carries a
 // valid token; "urgent" where it is left as it ships and only marks the window.
+#include "gui/desktop/endofprogram.h"
 #include "gui/startup.h"
 #include "support/parissession.h"
 #include "support/windowfixture.h"
