@@ -4,7 +4,7 @@
 #include "gui/aboutwindow.h"
 
 #include "core/appinfo.h"
-#include "gui/accessibleinterfaces.h"
+#include "gui/desktop/accessibleinterfaces.h"
 #include "gui/formlayout.h"
 
 #include <QLabel>

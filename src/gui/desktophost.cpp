@@ -4,7 +4,7 @@
 #include "gui/desktophost.h"
 
 #include "core/appinfo.h"
-#include "gui/announcer.h"
+#include "gui/desktop/announcer.h"
 #include "gui/desktop/systembell.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "gui/secondarywindow.h"
 
-#include "gui/accessibleinterfaces.h"
+#include "gui/desktop/accessibleinterfaces.h"
 #include "gui/desktop/windowfront.h"
 #include "gui/formlayout.h"
 

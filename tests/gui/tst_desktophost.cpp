@@ -3,7 +3,7 @@
 
 #include "gui/desktophost.h"
 
-#include "gui/announcer.h"
+#include "gui/desktop/announcer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Qt has its own announcement from 6.8; before, the announcer stands in as a
+// notification, which Qt 6.4's AT-SPI bridge tells and Orca says as it appears.
+// The stand-in goes when the oldest supported Qt is 6.8.
+
 #pragma once
 
 #include <QObject>

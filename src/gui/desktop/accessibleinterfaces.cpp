@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/accessibleinterfaces.h"
+// What this works around, and when it goes: accessibleinterfaces.h.
 
-#include "gui/announcer.h"
+#include "gui/desktop/accessibleinterfaces.h"
+
+#include "gui/desktop/announcer.h"
 #include "gui/secondarywindow.h"
 
 #include <QAccessible>

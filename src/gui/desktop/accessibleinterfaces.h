@@ -1,6 +1,12 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Qt's own descriptions, as of Qt 6.4 to 6.11, make an ownerless widget a bare
+// panel and a label a text to read; screen readers hear them through Qt's bridge
+// (AT-SPI, UI Automation). The announcer's notification goes when the oldest
+// supported Qt is 6.8 (announcer.h); the windows and decorations stay while Qt
+// describes them so.
+
 #pragma once
 
 class QWidget;

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/announcer.h"
+// What this works around, and when it goes: announcer.h.
 
-#include "gui/accessibleinterfaces.h"
+#include "gui/desktop/announcer.h"
+
+#include "gui/desktop/accessibleinterfaces.h"
 
 #include <QAccessible>
 #include <QWidget>
