@@ -4,6 +4,7 @@
 #include "gui/formlayout.h"
 
 #include "gui/buttonstyle.h"
+#include "gui/desktop/faces.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,30 +26,6 @@ QFont font(const QStringList& families, QFont::StyleHint kind, qreal points, boo
 }
 
 }
-
-// Microsoft Sans Serif is the scalable twin of the bitmap MS Sans Serif, with its
-// metrics: a bitmap face cannot follow the display's scale. After the Windows
-// faces come their Linux stand-ins, which Wine shows to Windows programs: a Wine
-// without the Windows faces would otherwise give every text the first face it
-// knows, whatever its kind.
-#ifdef Q_OS_WIN
-QStringList sansFamilies()
-{
-    return { QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans") };
-}
-QStringList arialFamilies()
-{
-    return { QStringLiteral("Arial"), QStringLiteral("Liberation Sans") };
-}
-QStringList serifFamilies()
-{
-    return { QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif") };
-}
-#else
-QStringList sansFamilies() { return { QStringLiteral("Liberation Sans") }; }
-QStringList arialFamilies() { return { QStringLiteral("Liberation Sans") }; }
-QStringList serifFamilies() { return { QStringLiteral("Liberation Serif") }; }
-#endif
 
 QFont sansFont(qreal points, bool bold, bool italic)
 {
@@ -131,14 +108,7 @@ void useWindowFont(QWidget* frame, const QFont& windowFont)
     }
 }
 
-// On Windows a window once shown may measure a pixel wider than before: keep that
-// pixel to spare there.
 bool fitsAcross(const QLabel& label)
 {
-#ifdef Q_OS_WIN
-    constexpr int spare = 1;
-#else
-    constexpr int spare = 0;
-#endif
-    return label.fontMetrics().horizontalAdvance(label.text()) + spare <= label.width();
+    return label.fontMetrics().horizontalAdvance(label.text()) + spareAcross() <= label.width();
 }

@@ -24,14 +24,8 @@ constexpr QRect twips(int left, int top, int width, int height)
 }
 
 // The faces the windows were drawn with, MS Sans Serif, Arial and Times New Roman,
-// as families in order of preference. On Windows, faces that every Windows has
-// with those metrics: Microsoft Sans Serif, Arial and Times New Roman; elsewhere,
-// and after them, their metric-compatible stand-ins Liberation Sans (for the
-// first two) and Liberation Serif. Each font also carries the hint of its kind,
-// sans or serif, for a system that has none of them.
-QStringList sansFamilies();
-QStringList arialFamilies();
-QStringList serifFamilies();
+// in the families the platform has for them (gui/desktop/faces.h). Each font also
+// carries the hint of its kind, sans or serif, for a system that has none of them.
 QFont sansFont(qreal points, bool bold = false, bool italic = false);
 QFont arialFont(qreal points, bool bold = false, bool italic = false);
 QFont serifFont(qreal points, bool bold = false, bool italic = false);

@@ -6,6 +6,7 @@
 // item of the main window, and the two OK buttons, do when used.
 #include "core/appinfo.h"
 #include "core/helptext.h"
+#include "gui/desktop/faces.h"
 #include "gui/formlayout.h"
 #include "gui/mainwindow.h"
 #include "support/drawncolours.h"
