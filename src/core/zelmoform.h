@@ -6,7 +6,7 @@
 #include "core/entryrules.h"
 #include "core/field.h"
 #include "core/formhost.h"
-#include "core/sitestore.h"
+#include "core/site/sitestore.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 // Any bytes as a site file: no crash, no hang, and what the program writes it
 // reads back.
-#include "core/sitefile.h"
+#include "core/site/sitefile.h"
 
 #include <cstdint>
 #include <cstdlib>

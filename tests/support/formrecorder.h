@@ -5,7 +5,7 @@
 
 #include "core/field.h"
 #include "core/formhost.h"
-#include "core/sitestore.h"
+#include "core/site/sitestore.h"
 #include "core/zelmoform.h"
 
 #include <QMap>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/sitestore.h"
+#include "core/site/sitestore.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 // Saving the site where the folder or the files forbid something, with real
 // permissions: run as an ordinary user (root is never refused anything).
-#include "core/sitestore.h"
+#include "core/site/sitestore.h"
 #include "support/sitefiles.h"
 
 #include <QTemporaryDir>

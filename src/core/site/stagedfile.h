@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/saveproblem.h"
+#include "core/site/saveproblem.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@
 // by the script that runs this test (on-small-disk.sh; under Wine,
 // wine-on-small-disk.sh maps it to a drive letter), which names its folder in
 // ZELMO_SMALL_DISK. The size limit is this process's own (POSIX).
-#include "core/sitestore.h"
+#include "core/site/sitestore.h"
 #include "support/sitefiles.h"
 
 #include <QDir>

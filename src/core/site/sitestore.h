@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "core/sitefile.h"
-#include "core/stagedfile.h"
+#include "core/site/sitefile.h"
+#include "core/site/stagedfile.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/sitestore.h"
+#include "core/site/sitestore.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -5,7 +5,7 @@
 // runs this test (tests/support/wine-as-ordinary-user.sh) with real permissions,
 // for an ordinary user: the Windows build meets them under Wine as a user would.
 // ZELMO_FOLDERS names the folder that holds them.
-#include "core/sitestore.h"
+#include "core/site/sitestore.h"
 #include "support/sitefiles.h"
 
 #include <QTest>

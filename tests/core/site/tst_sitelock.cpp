@@ -5,7 +5,7 @@
 // started there would, while a third loads it again and again: no load, and no
 // end state, ever pairs Lat from one save with Long from another. The savers are
 // this test program itself, started as separate processes.
-#include "core/sitestore.h"
+#include "core/site/sitestore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/sitefile.h"
-#include "core/sitestore.h"
+#include "core/site/sitefile.h"
+#include "core/site/sitestore.h"
 #include "support/formrecorder.h"
 #include "support/sitefiles.h"
 

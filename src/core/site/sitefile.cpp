@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/sitefile.h"
+#include "core/site/sitefile.h"
 
 #include <QStringDecoder>
 
