@@ -3,76 +3,10 @@
 
 #include "core/site/saveproblem.h"
 
+#include "core/site/systemerror.h"
+
 #include <QFileInfo>
 #include <QStorageInfo>
-
-#include <optional>
-
-#include <cerrno>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
-namespace {
-
-// The reason the system's error number gives, if it names one of ours.
-std::optional<SaveProblem> problemOf(int systemError)
-{
-#ifdef Q_OS_WIN
-    // Qt's Windows file engine leaves errno alone: the reason is the Win32 error.
-    switch (static_cast<DWORD>(systemError)) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return SaveProblem::DiskFull;
-    case ERROR_FILE_TOO_LARGE:
-        return SaveProblem::FileTooLarge;
-    case ERROR_WRITE_PROTECT:
-        return SaveProblem::ReadOnlyDisk;
-    case ERROR_ACCESS_DENIED:
-        return SaveProblem::AccessDenied;
-    default:
-        return std::nullopt;
-    }
-#else
-    switch (systemError) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return SaveProblem::DiskFull;
-    case EFBIG:
-        return SaveProblem::FileTooLarge;
-    case EROFS:
-        return SaveProblem::ReadOnlyDisk;
-    case EACCES:
-    case EPERM:
-        return SaveProblem::AccessDenied;
-    default:
-        return std::nullopt;
-    }
-#endif
-}
-
-}
-
-int lastSystemError()
-{
-#ifdef Q_OS_WIN
-    return static_cast<int>(GetLastError());
-#else
-    return errno;
-#endif
-}
-
-void clearSystemError()
-{
-#ifdef Q_OS_WIN
-    SetLastError(ERROR_SUCCESS);
-#else
-    errno = 0;
-#endif
-}
 
 QString saveProblemText(SaveProblem problem)
 {
@@ -102,7 +36,7 @@ SaveProblem diagnoseSaveProblem(const QString& path, int systemError)
         return SaveProblem::FolderInTheWay;
     if (file.exists() && !file.isFile())
         return SaveProblem::SpecialFileInTheWay;
-    if (const auto problem = problemOf(systemError))
+    if (const auto problem = saveProblemOf(systemError))
         return *problem;
     // The system said nothing useful: look at the folder and the file.
     const QString folder = file.absolutePath();

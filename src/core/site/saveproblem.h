@@ -21,11 +21,6 @@ enum class SaveProblem : std::uint8_t {
 // A short French reason, for the message "Impossible d'enregistrer le fichier Lat : …".
 QString saveProblemText(SaveProblem problem);
 
-// The system's error number for the last failed call: errno, or on Windows
-// GetLastError(). Cleared before a step, read right after it fails.
-int lastSystemError();
-void clearSystemError();
-
 // What stands in the way of writing the file at path, from the system's error number
 // (0 when unknown) and from what is found there.
 SaveProblem diagnoseSaveProblem(const QString& path, int systemError);

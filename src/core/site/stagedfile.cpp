@@ -3,6 +3,8 @@
 
 #include "core/site/stagedfile.h"
 
+#include "core/site/systemerror.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
