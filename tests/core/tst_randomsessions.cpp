@@ -287,7 +287,7 @@ private:
     // the site tests cover the real, synced and locked save.
     struct Running : RecordedForm {
         explicit Running(const QString& folder)
-            : RecordedForm(folder, stageInPlace, OtherWindows::NoneThere)
+            : RecordedForm(folder, { .stage = stageInPlace, .others = OtherWindows::NoneThere })
         {
         }
         QMap<Field, QStringList> undo; // the texts the user's changes replaced

@@ -6,6 +6,7 @@
 #include "core/field.h"
 #include "core/formhost.h"
 #include "core/site/sitestore.h"
+#include "core/site/sitestoreoptions.h"
 #include "core/zelmoform.h"
 
 #include <QMap>
@@ -86,9 +87,8 @@ struct RecordedForm {
     FormRecorder recorder;
     ZelmoForm form;
 
-    explicit RecordedForm(const QString& siteFolder, StagedFileFactory stage = stageWithSaveFile,
-        OtherWindows others = OtherWindows::TakeTurns)
-        : form(recorder, recorder, SiteStore(siteFolder, std::move(stage), others))
+    explicit RecordedForm(const QString& siteFolder, const SiteStoreOptions& options = {})
+        : form(recorder, recorder, SiteStore(siteFolder, options))
     {
         recorder.changed = [this](Field field) { form.fieldChanged(field); };
     }

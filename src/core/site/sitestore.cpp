@@ -3,6 +3,8 @@
 
 #include "core/site/sitestore.h"
 
+#include "core/site/sitestoreoptions.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -155,16 +157,21 @@ QString siteLockPath(const QString& folder)
         .filePath(QStringLiteral("zelmo-site-%1.lock").arg(QLatin1String(key)));
 }
 
-SiteStore::SiteStore(QString folder, StagedFileFactory stage, OtherWindows others)
+SiteStore::SiteStore(QString folder)
+    : SiteStore(std::move(folder), SiteStoreOptions {})
+{
+}
+
+SiteStore::SiteStore(QString folder, const SiteStoreOptions& options)
     : m_folder(std::move(folder))
-    , m_stage(std::move(stage))
-    , m_others(others)
+    , m_stage(options.stage)
+    , m_takeTurns(options.others == OtherWindows::TakeTurns)
 {
 }
 
 bool SiteStore::lockWithinWait(QLockFile& lock) const
 {
-    return m_others == OtherWindows::NoneThere || lockWithin(lock, lockWaitMs);
+    return !m_takeTurns || lockWithin(lock, lockWaitMs);
 }
 
 QString SiteStore::path(const QString& name) const { return QDir(m_folder).filePath(name); }

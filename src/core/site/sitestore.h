@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 
 class QLockFile;
@@ -30,17 +29,15 @@ constexpr qint64 maxSiteFileBytes = qint64(64) * 1024;
 QString siteLockPath(const QString& folder);
 constexpr int lockWaitMs = 3000;
 
-// Whether another program may save or load the same site: the program's own windows
-// take turns; a test that saves thousands of times in a folder of its own need not
-// wait for the disk to record a lock each time.
-enum class OtherWindows : std::uint8_t { TakeTurns, NoneThere };
+struct SiteStoreOptions;
 
 // The site files "Lat" (D, M, ns) and "Long" (D2, M2, eo) in one folder: the
 // program's working directory, or a test's own folder.
 class SiteStore {
 public:
-    explicit SiteStore(QString folder, StagedFileFactory stage = stageWithSaveFile,
-        OtherWindows others = OtherWindows::TakeTurns);
+    explicit SiteStore(QString folder);
+    // For the tests (core/site/sitestoreoptions.h).
+    SiteStore(QString folder, const SiteStoreOptions& options);
 
     LoadedSite load() const; // under the same lock as save()
 
@@ -60,5 +57,5 @@ private:
 
     QString m_folder;
     StagedFileFactory m_stage;
-    OtherWindows m_others;
+    bool m_takeTurns = true; // with the program's other windows, under the site's lock
 };

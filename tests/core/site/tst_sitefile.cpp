@@ -3,6 +3,7 @@
 
 #include "core/site/sitefile.h"
 #include "core/site/sitestore.h"
+#include "core/site/sitestoreoptions.h"
 #include "support/formrecorder.h"
 #include "support/sitefiles.h"
 
@@ -459,7 +460,8 @@ void SiteFileTest::whatCannotLoadBackIsNotSaved()
 void SiteFileTest::everySavedTextLoadsBack()
 {
     QTemporaryDir folder;
-    const SiteStore store(folder.path(), stageInPlace, OtherWindows::NoneThere);
+    const SiteStore store(
+        folder.path(), { .stage = stageInPlace, .others = OtherWindows::NoneThere });
     QRandomGenerator random(28);
     const auto randomText = [&random] {
         QString text(random.bounded(9), Qt::Uninitialized);
@@ -547,7 +549,7 @@ void SiteFileTest::saveInterruptedAtEveryStep()
             return stageWithSaveFile(path);
         return std::make_unique<FaultyStage>(stageWithSaveFile(path), step, failAt);
     };
-    const auto error = SiteStore(s.folder.path(), faulty).save(lat, lon);
+    const auto error = SiteStore(s.folder.path(), { .stage = faulty }).save(lat, lon);
     QVERIFY(error.has_value());
     const QString failing = failAt == 0 || failAt == 1 || failAt == 4 ? "Lat" : "Long";
     QCOMPARE(error.value_or(QString()),
@@ -700,8 +702,8 @@ void SiteFileTest::hugeOldLatIsNotReadToBePutBack()
     const auto longCommitFails = [&](const QString& path) -> std::unique_ptr<StagedFile> {
         return std::make_unique<FaultyStage>(stageWithSaveFile(path), step, 5);
     };
-    const auto error
-        = SiteStore(s.folder.path(), longCommitFails).save({ "43", "42", "N" }, { "2", "21", "E" });
+    const auto error = SiteStore(s.folder.path(), { .stage = longCommitFails })
+                           .save({ "43", "42", "N" }, { "2", "21", "E" });
     QCOMPARE(error.value_or(QString()),
         QStringLiteral("Impossible d'enregistrer le fichier Long : le disque est plein.\n"
                        "Le fichier Lat n'a pas pu être rétabli."));
@@ -778,8 +780,8 @@ void SiteFileTest::savesInPlaceWhereTemporariesAreRefused()
     if (oldLong)
         s.write(QStringLiteral("Long"), "\"12\",\"13\",\"O\"\r\n");
     const auto refused = [&](const QString& path) { return stageFile(path, Temporaries::Refused); };
-    const auto error
-        = SiteStore(s.folder.path(), refused).save({ "43", "42", "N" }, { "2", "21", "E" });
+    const auto error = SiteStore(s.folder.path(), { .stage = refused })
+                           .save({ "43", "42", "N" }, { "2", "21", "E" });
     QCOMPARE(error.value_or(QString()), message);
     QCOMPARE(s.read(QStringLiteral("Lat")), latAfter);
     QCOMPARE(s.read(QStringLiteral("Long")), longAfter);
