@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/field.h"
+#include "core/controls.h"
 
 #include <QString>
 

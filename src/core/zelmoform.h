@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/entryrules.h"
-#include "core/field.h"
+#include "core/fields.h"
 #include "core/formhost.h"
 #include "core/site/sitestore.h"
 

@@ -9,6 +9,7 @@
 #include "gui/mainwindow.h"
 
 #include "core/entryrules.h"
+#include "core/spokennames.h"
 #include "gui/aboutwindow.h"
 #include "gui/desktop/windowfront.h"
 #include "gui/desktophost.h"

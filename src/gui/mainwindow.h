@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/field.h"
+#include "core/fields.h"
 #include "core/zelmoform.h"
 #include "gui/aboutwindow.h"
 #include "gui/helpwindow.h"

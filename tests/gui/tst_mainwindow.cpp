@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/spokennames.h"
 #include "gui/formlayout.h"
 #include "gui/mainwindow.h"
 #include "support/layoutchecks.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/field.h"
+#include "core/fields.h"
 #include "core/formhost.h"
 #include "core/site/sitestore.h"
 #include "core/site/sitestoreoptions.h"

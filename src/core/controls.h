@@ -30,19 +30,6 @@ using Zelmo::Field;
 // Every control that takes the focus: a text box or a button.
 using Control = std::variant<Field, Button>;
 
+// A control's object name, as the window and a test failure show it.
 QString fieldName(Field field);
 QString controlName(Control control);
-// What a screen reader says for each field (its tooltip, if any, is the description).
-QString spokenName(Field field);
-
-// Read and write access to the fields' texts.
-class Fields {
-public:
-    Fields() = default;
-    Q_DISABLE_COPY_MOVE(Fields)
-    virtual ~Fields() = default;
-    virtual QString text(Field field) const = 0;
-    // Like QLineEdit::setText: when the text really changes, the field's change
-    // handling runs at once, before this returns; an unchanged text raises nothing.
-    virtual void setText(Field field, const QString& text) = 0;
-};
