@@ -4,8 +4,8 @@
 #include "gui/startup.h"
 
 #include "core/appinfo.h"
-#include "gui/drawncolours.h"
 #include "gui/globeicon.h"
+#include "gui/lightpalette.h"
 #include "gui/translations.h"
 
 #include <QApplication>
@@ -18,5 +18,5 @@ void startUp(QApplication& app)
     // The globe for any window that has no icon of its own.
     QApplication::setWindowIcon(globeIcon());
     installFrenchQtTexts(app);
-    keepDrawnColours();
+    useLightPaletteOnDarkDesktop();
 }

@@ -7,7 +7,7 @@
 // applies its scheme as the application's palette, before any window exists; so
 // does each row here.
 #include "gui/desktophost.h"
-#include "gui/drawncolours.h"
+#include "gui/lightpalette.h"
 #include "gui/mainwindow.h"
 #include "support/drawncolours.h"
 #include "support/windowfixture.h"
@@ -95,7 +95,7 @@ void DrawnColoursTest::everyTextStandsOut()
 {
     QFETCH(QPalette, desktop);
     QApplication::setPalette(desktop);
-    keepDrawnColours();
+    useLightPaletteOnDarkDesktop();
 
     Window w(m_folder.path());
     QVERIFY(w.show());
@@ -139,7 +139,7 @@ void DrawnColoursTest::aLightDesktopKeepsItsColours()
     QPalette light = m_light;
     light.setColor(QPalette::Window, QColor(246, 245, 244)); // Adwaita's light grey
     QApplication::setPalette(light);
-    keepDrawnColours();
+    useLightPaletteOnDarkDesktop();
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(246, 245, 244));
 }
 

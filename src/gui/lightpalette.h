@@ -11,4 +11,4 @@
 // Where the desktop's palette is dark, the whole program (its three windows,
 // their menus and its message box) takes Qt's light palette instead; a light
 // desktop palette is kept as it is. Call it once the application exists.
-void keepDrawnColours();
+void useLightPaletteOnDarkDesktop();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/drawncolours.h"
+#include "gui/lightpalette.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -18,7 +18,7 @@ bool isDark(const QPalette& palette)
 
 // For the whole application, not window by window: the frames' style sheet
 // gives the controls inside them the application's palette, not their window's.
-void keepDrawnColours()
+void useLightPaletteOnDarkDesktop()
 {
     if (isDark(QApplication::palette()))
         QApplication::setPalette(QPalette(QColor(239, 239, 239))); // all derived from the face
