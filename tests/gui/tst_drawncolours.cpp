@@ -9,7 +9,7 @@
 #include "gui/desktophost.h"
 #include "gui/lightpalette.h"
 #include "gui/mainwindow.h"
-#include "support/drawncolours.h"
+#include "support/contrast.h"
 #include "support/windowfixture.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "gui/desktop/faces.h"
 #include "gui/formlayout.h"
 #include "gui/mainwindow.h"
-#include "support/drawncolours.h"
+#include "support/contrast.h"
 #include "support/layoutchecks.h"
 #include "support/sitefiles.h"
 #include "support/windowcontrols.h"
