@@ -3,7 +3,6 @@
 
 #include "gui/formlayout.h"
 
-#include "gui/buttonstyle.h"
 #include "gui/desktop/faces.h"
 
 #include <QGroupBox>
@@ -11,8 +10,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor maroon(128, 0, 0);
 
 QFont font(const QStringList& families, QFont::StyleHint kind, qreal points, bool bold, bool italic)
 {
@@ -72,40 +69,22 @@ QLabel* addLabel(QWidget* parent, const char* name, QRect geometry, const QStrin
 
 QPushButton* addButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
-    auto* button = new QPushButton(caption);
-    placeWithFittedCaption(*button, parent);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
 }
 
-// The caption sits on the line at the top left: the controls inside were placed
-// for that, the column headings of the site group just under the line.
+// The caption sits on the line at the top left, drawn by the application's style:
+// the controls inside were placed for that, the column headings of the site
+// group just under the line.
 QGroupBox* addFrame(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(geometry);
-    frame->setFont(sansFont(8.25, true));
-    const int captionHeight = frame->fontMetrics().height();
-    frame->setStyleSheet(
-        QStringLiteral("QGroupBox { border: 2px groove palette(mid); margin-top: %1px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; "
-                       "subcontrol-position: top left; left: 6px; padding: 0 2px; "
-                       "color: %2; }")
-            .arg(captionHeight / 2)
-            .arg(maroon.name(QColor::HexRgb)));
     return frame;
-}
-
-void useWindowFont(QWidget* frame, const QFont& windowFont)
-{
-    const QList<QWidget*> children = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (!child->testAttribute(Qt::WA_SetFont))
-            child->setFont(windowFont);
-    }
 }
 
 bool fitsAcross(const QLabel& label)

@@ -36,10 +36,9 @@ void setBackground(QWidget* widget, const QColor& color);
 // Controls at their fixed places, named after the window's layout.
 QLabel* addLabel(QWidget* parent, const char* name, QRect geometry, const QString& text);
 QPushButton* addButton(QWidget* parent, const char* name, QRect geometry, const QString& caption);
-// A frame whose etched line runs through the middle of its bold maroon caption.
+// A frame whose etched line runs through the middle of its bold maroon caption
+// (the application's style draws it so).
 QGroupBox* addFrame(QWidget* parent, const char* name, QRect geometry, const QString& caption);
-// Children of a frame keep the window's regular font, not the frame's bold one.
-void useWindowFont(QWidget* frame, const QFont& windowFont);
 
 // Whether a label's text fits its width.
 bool fitsAcross(const QLabel& label);

@@ -16,8 +16,9 @@ bool isDark(const QPalette& palette)
 
 }
 
-// For the whole application, not window by window: the frames' style sheet
-// gives the controls inside them the application's palette, not their window's.
+// For the whole application, not window by window: the menus and the message
+// box take the application's palette, not a window's, and each window's own
+// colours are set over it.
 void useLightPaletteOnDarkDesktop()
 {
     if (isDark(QApplication::palette()))

@@ -214,8 +214,13 @@ void MainWindow::buildSiteGroup(QWidget* client)
     addLabel(frame, "Label2", twips(180, 420, 825, 285), QStringLiteral("Latitude"));
     addLabel(frame, "Label4", twips(150, 720, 825, 285), QStringLiteral("Longitude"));
 
+    // The degrees field is drawn white, its frame's edge too; it fills no more than
+    // its frame, whose rounded corners show the group behind.
     auto* degrees = addField(frame, Field::D, twips(990, 420, 765, 285));
-    setBackground(degrees, Qt::white);
+    QPalette white = degrees->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    degrees->setPalette(white);
     addField(frame, Field::M, twips(1770, 420, 765, 285));
     addField(frame, Field::ns, twips(2550, 420, 465, 285))
         ->setToolTip(QStringLiteral("Exemple N ou S "));
@@ -233,7 +238,6 @@ void MainWindow::buildSiteGroup(QWidget* client)
     auto* save = addControlButton(
         frame, Button::Enreg, twips(1620, 1080, 1005, 225), QStringLiteral("Enregistrer"));
     connect(save, &QPushButton::clicked, this, [this] { m_form.enregistrer(); });
-    useWindowFont(frame, font());
 }
 
 void MainWindow::buildSatelliteGroup(QWidget* client)
@@ -257,7 +261,6 @@ void MainWindow::buildSatelliteGroup(QWidget* client)
         frame, Button::efface2, twips(120, 1080, 855, 225), QStringLiteral("Effacer"));
     clear->setAccessibleName(QStringLiteral("Effacer le satellite"));
     connect(clear, &QPushButton::clicked, this, [this] { m_form.efface2(); });
-    useWindowFont(frame, font());
 
     auto* calcul = addControlButton(
         client, Button::Calcul, twips(180, 2130, 6525, 345), QStringLiteral("Calcul"));
@@ -279,7 +282,6 @@ void MainWindow::buildResults(QWidget* client)
         edit->setFont(sansFont(9.75));
         setTextColor(edit, red);
     }
-    useWindowFont(frame, font());
 }
 
 void MainWindow::buildMenu()

@@ -4,6 +4,7 @@
 #include "gui/startup.h"
 
 #include "core/appinfo.h"
+#include "gui/applicationstyle.h"
 #include "gui/globeicon.h"
 #include "gui/lightpalette.h"
 #include "gui/translations.h"
@@ -18,5 +19,7 @@ void startUp(QApplication& app)
     // The globe for any window that has no icon of its own.
     QApplication::setWindowIcon(globeIcon());
     installFrenchQtTexts(app);
+    useApplicationStyle();
+    // After the style: a new style takes up the desktop's palettes again.
     useLightPaletteOnDarkDesktop();
 }

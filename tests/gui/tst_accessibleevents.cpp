@@ -11,6 +11,7 @@
 #include "support/windowfixture.h"
 
 #include "gui/translations.h"
+#include "support/widgetstestmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -229,5 +230,5 @@ void AccessibleEventsTest::textEventsTellWhatTheFieldHolds()
     QCOMPARE(mismatches.join(u'\n'), QString());
 }
 
-QTEST_MAIN(AccessibleEventsTest)
+ZELMO_WIDGETS_TEST_MAIN(AccessibleEventsTest)
 #include "tst_accessibleevents.moc"

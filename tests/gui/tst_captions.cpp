@@ -6,6 +6,7 @@
 // draws it in (and clips it to), a label's text inside the label, a frame's caption inside the
 // frame, and no two texts or controls on top of each other. Measured with the faces the system
 // resolved, not the ones asked for.
+#include "gui/applicationstyle.h"
 #include "gui/mainwindow.h"
 #include "support/layoutchecks.h"
 #include "support/windowfixture.h"
@@ -93,8 +94,8 @@ QList<Extent> extents(QWidget& window)
     }
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
         add(frame, frame->objectName() + QStringLiteral(" caption"),
-            inkRect(*frame, frame->font(), frameCaption(*frame), int(frame->alignment()),
-                frame->title()));
+            inkRect(*frame, ApplicationStyle::captionFont(*frame), frameCaption(*frame),
+                int(frame->alignment()), frame->title()));
     for (const QPushButton* button : window.findChildren<QPushButton*>())
         add(button, button->objectName(), button->rect());
     for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
@@ -186,10 +187,11 @@ void CaptionsTest::frameCaptionsFit()
     QWidget* shown = m_window->open(QStringLiteral("Zelmo"));
     QVERIFY(shown);
     for (const QGroupBox* frame : shown->findChildren<QGroupBox*>()) {
-        const QRect ink = inkRect(
-            *frame, frame->font(), frameCaption(*frame), int(frame->alignment()), frame->title());
-        QVERIFY2(frame->rect().contains(ink),
-            qPrintable(describe(*frame, frame->font(), ink, frame->rect())));
+        const QFont font = ApplicationStyle::captionFont(*frame);
+        const QRect ink
+            = inkRect(*frame, font, frameCaption(*frame), int(frame->alignment()), frame->title());
+        QVERIFY2(
+            frame->rect().contains(ink), qPrintable(describe(*frame, font, ink, frame->rect())));
     }
 }
 
@@ -225,6 +227,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("ZELMO_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", qgetenv("ZELMO_SCALE_FACTOR"));
     QApplication app(argc, argv);
+    useApplicationStyle();
     CaptionsTest test;
     return QTest::qExec(&test, argc, argv);
 }

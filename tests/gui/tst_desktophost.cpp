@@ -4,6 +4,7 @@
 #include "gui/desktophost.h"
 
 #include "gui/desktop/announcer.h"
+#include "support/widgetstestmain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -101,5 +102,5 @@ void DesktopHostTest::announcementIsTheWindowsNotification()
     QCOMPARE(QApplication::focusWidget(), nullptr); // the focus stays where it was
 }
 
-QTEST_MAIN(DesktopHostTest)
+ZELMO_WIDGETS_TEST_MAIN(DesktopHostTest)
 #include "tst_desktophost.moc"

@@ -10,6 +10,7 @@
 #include "gui/lightpalette.h"
 #include "gui/mainwindow.h"
 #include "support/contrast.h"
+#include "support/widgetstestmain.h"
 #include "support/windowfixture.h"
 
 #include <QApplication>
@@ -143,5 +144,5 @@ void DrawnColoursTest::aLightDesktopKeepsItsColours()
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(246, 245, 244));
 }
 
-QTEST_MAIN(DrawnColoursTest)
+ZELMO_WIDGETS_TEST_MAIN(DrawnColoursTest)
 #include "tst_drawncolours.moc"

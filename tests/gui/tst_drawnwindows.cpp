@@ -6,12 +6,14 @@
 // item of the main window, and the two OK buttons, do when used.
 #include "core/appinfo.h"
 #include "core/helptext.h"
+#include "gui/applicationstyle.h"
 #include "gui/desktop/faces.h"
 #include "gui/formlayout.h"
 #include "gui/mainwindow.h"
 #include "support/contrast.h"
 #include "support/layoutchecks.h"
 #include "support/sitefiles.h"
+#include "support/widgetstestmain.h"
 #include "support/windowcontrols.h"
 #include "support/windowfixture.h"
 
@@ -40,6 +42,15 @@ QString shownText(const QWidget& control)
     if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
         return frame->title();
     return {};
+}
+
+// The font a control shows its text in: a frame's caption is drawn in a font of
+// its own.
+QFont shownFont(const QWidget& control)
+{
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return ApplicationStyle::captionFont(*frame);
+    return control.font();
 }
 
 // The families asked for a face of the drawing: "sans" (MS Sans Serif), "arial"
@@ -194,7 +205,7 @@ void DrawnWindowsTest::controlsAsDrawn()
     if (control != shown)
         QCOMPARE(control->geometry(), place);
     QCOMPARE(shownText(*control), text);
-    const QFont font = control->font();
+    const QFont font = shownFont(*control);
     QCOMPARE(font.families(), familiesOf(face));
     QCOMPARE(font.styleHint(), face == u"serif" ? QFont::Serif : QFont::SansSerif);
     if (points > 0)
@@ -290,5 +301,5 @@ void DrawnWindowsTest::commandsDoWhatTheySay()
     QCOMPARE(stateOf(w, m_folder.path()), after);
 }
 
-QTEST_MAIN(DrawnWindowsTest)
+ZELMO_WIDGETS_TEST_MAIN(DrawnWindowsTest)
 #include "tst_drawnwindows.moc"

@@ -5,6 +5,7 @@
 #include "gui/desktop/focushandback.h"
 #include "gui/mainwindow.h"
 #include "support/layoutchecks.h"
+#include "support/widgetstestmain.h"
 #include "support/windowcontrols.h"
 #include "support/windowfixture.h"
 
@@ -433,5 +434,5 @@ void HelpWindowsTest::ruleOfUnderscoresIsNotRead()
         QVERIFY2(!text.contains(u'_'), qPrintable(text));
 }
 
-QTEST_MAIN(HelpWindowsTest)
+ZELMO_WIDGETS_TEST_MAIN(HelpWindowsTest)
 #include "tst_helpwindows.moc"

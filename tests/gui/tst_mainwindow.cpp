@@ -11,6 +11,7 @@
 #include "support/windowfixture.h"
 
 #include "gui/translations.h"
+#include "support/widgetstestmain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -745,5 +746,5 @@ void MainWindowTest::standardShortcutsStillWork()
     QCOMPARE(position->selectedText(), QStringLiteral("13"));
 }
 
-QTEST_MAIN(MainWindowTest)
+ZELMO_WIDGETS_TEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

@@ -9,6 +9,7 @@
 // the ones its title bar, Alt+Tab and the task bar draw.
 #include "gui/mainwindow.h"
 #include "support/sitefiles.h"
+#include "support/widgetstestmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -195,5 +196,5 @@ void MessageBoxesTest::carryTheGlobe()
 #endif
 }
 
-QTEST_MAIN(MessageBoxesTest)
+ZELMO_WIDGETS_TEST_MAIN(MessageBoxesTest)
 #include "tst_messageboxes.moc"

@@ -30,8 +30,8 @@ inline double contrast(const QColor& a, const QColor& b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-// A frame's caption is coloured by a style sheet, not by the palette: read from
-// its pixels, the colour that stands out most from the commonest one, behind it.
+// A frame's caption, as a user sees it: read from its pixels, the colour that
+// stands out most from the commonest one, behind it.
 inline std::pair<QColor, QColor> captionColours(QGroupBox& frame)
 {
     QStyleOptionGroupBox option;
