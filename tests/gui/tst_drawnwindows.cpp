@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,6 +227,11 @@ void DrawnWindowsTest::controlsAsDrawn()
         : std::pair(QPalette::WindowText, control->backgroundRole());
     QCOMPARE(drawnText, colour.isValid() ? colour : standard.color(textRole));
     QCOMPARE(drawnBackground, background.isValid() ? background : standard.color(backgroundRole));
+    // A frame's caption colour is the style's to give, and the one it draws.
+    if (qobject_cast<QGroupBox*>(control)) {
+        const int hint = control->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor);
+        QCOMPARE(QColor::fromRgba(static_cast<QRgb>(hint)), drawnText);
+    }
 }
 
 void DrawnWindowsTest::commandsDoWhatTheySay_data()
