@@ -42,10 +42,10 @@ FrameParts frameParts(const QStyleOptionGroupBox& option, const QFont& font)
     return parts;
 }
 
-// The etched line, 2 pixels wide, in the palette's mid colour: each side a darker
-// outer pixel and a lighter inner one at the top and left, the other way round at
+// The etched line, 2 pixels wide, from the palette's mid colour: at the top and
+// left the mid colour outside and a lighter one inside, the other way round at
 // the bottom and right, so that it looks cut into the window. The sides are
-// painted bottom, right, left, top, the inner pixel one short at each end.
+// painted bottom, right, left, top, the inner line one pixel short at each end.
 void drawEtchedLine(QPainter& painter, const QRectF& line, const QColor& mid)
 {
     const QColor light = mid.lighter();
