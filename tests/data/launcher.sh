@@ -7,10 +7,15 @@
 # from /proc), with XDG_DATA_HOME set, unset, empty and relative; and, where the
 # folder cannot be made, a French reason and no program started.
 #
+# Whatever desktop runs the test, nothing reaches it: the reason the launcher
+# gives is not sent to that desktop's notifications.
+#
 # launcher.sh LAUNCHER ZELMO: LAUNCHER starts ZELMO, the program just built.
 set -euo pipefail
 launcher=$(realpath "$1")
 zelmo=$(realpath "$2")
+source "$(dirname "$(realpath "$0")")/../support/session-environment.sh"
+leave_the_desktop
 
 work=$(mktemp -d)
 started=
@@ -19,6 +24,8 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+mkdir "$work/session"
+own_folders "$work/session"
 
 # run_from_menu ENV...: starts the launcher with that environment (env's
 # arguments) from the menu's folder, /, and sets folder to the working folder

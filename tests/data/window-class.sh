@@ -5,7 +5,8 @@
 # What ties the program's windows to its menu entry, as the desktop sees it: the
 # class of the X11 window (WM_CLASS, read with xprop on a virtual X server) is the
 # entry's StartupWMClass, and the Wayland application id (from sway's tree) is
-# the entry's name without ".desktop".
+# the entry's name without ".desktop". Both sessions are the test's own, whatever
+# desktop runs it (tests/support/x11-session.sh and sway-session.sh).
 #
 # window-class.sh ZELMO DESKTOP_ENTRY
 set -euo pipefail
@@ -46,7 +47,7 @@ entry_text=$(cat "$entry")
 startup_class=$(sed -n 's/^StartupWMClass=//p' <<<"$entry_text")
 entry_id=$(basename "$entry" .desktop)
 
-x11=$(xvfb-run -a "$0" --x11 "$zelmo")
+x11=$("$here/../support/x11-session.sh" "$0" --x11 "$zelmo")
 # WM_CLASS(STRING) = "instance", "class"
 x11_class=$(sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p' <<<"$x11")
 echo "X11: $x11 (StartupWMClass=$startup_class)"

@@ -12,7 +12,8 @@
 # theme. The levels of the recordings are printed.
 #
 # bell-session.sh wayland|x11 ZELMO heard|silent
-#   wayland: a headless sway (sway-session.sh); x11: a virtual X server.
+#   wayland: a headless sway (sway-session.sh); x11: a virtual X server
+#   (x11-session.sh). Each is the session's own, whatever desktop runs the script.
 set -euo pipefail
 
 here=$(dirname "$(realpath "$0")")
@@ -39,7 +40,7 @@ if [ "${1:-}" != --inside ]; then
     if [ "$1" = wayland ]; then
         exec "$here/sway-session.sh" "$0" --inside "$@"
     fi
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+    exec "$here/x11-session.sh" "$0" --inside "$@"
 fi
 shift
 session=$1

@@ -10,18 +10,38 @@
 # incomplete Calcul, says the rule of underscores or hears a field change late.
 # What Orca said is printed, step by step.
 #
+# The session is the test's own, whatever desktop runs it, and whatever screen
+# reader runs there (x11-session.sh gives the X server, the home and the runtime
+# folder). Orca refuses to start when another process named orca runs as the same
+# user, a process list it reads with pgrep: this Orca runs in a process namespace of
+# its own, where it is the only one, with a session bus of its own for the
+# accessibility bus and speech-dispatcher. Where namespaces are refused, the
+# session runs as before, and says why it fails should another Orca run.
+#
 # orca-session.sh ZELMO [LOG]: ZELMO, the program; LOG, where Orca's speech is
 # kept (orca-speech.log in the current folder by default).
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-    for tool in orca xvfb-run dbus-run-session xdotool; do
+    for tool in orca xvfb-run dbus-run-session xdotool unshare pgrep; do
         command -v "$tool" >/dev/null || {
             echo "$tool is missing (scripts/test.sh installs it)" >&2
             exit 1
         }
     done
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" --inside "$@"
+    # The namespace goes, and all in it, when the script is ended.
+    alone=(unshare --pid --mount-proc --kill-child)
+    [ "$(id -u)" -eq 0 ] || alone+=(--map-current-user)
+    if ! "${alone[@]}" true 2>/dev/null; then
+        alone=()
+        if pgrep -u "$(id -u)" -x orca >/dev/null; then
+            echo "Another Orca runs, and no process namespace can be made here to" \
+                "run this session's own alongside it: the session cannot start." >&2
+            exit 1
+        fi
+    fi
+    exec "$(dirname "$(realpath "$0")")/x11-session.sh" "${alone[@]}" \
+        dbus-run-session -- "$0" --inside "$@"
 fi
 shift
 zelmo=$(realpath "$1")

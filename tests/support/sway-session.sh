@@ -10,10 +10,11 @@
 # The windows float and overlap as on a desktop. sway honours a program's request
 # to be activated (focus_on_window_activation focus), as GNOME and KWin do with a
 # valid token; with --stock it keeps its own default and only marks the window
-# urgent. The command gets WAYLAND_DISPLAY (the socket's whole path),
-# XDG_RUNTIME_DIR (a folder of its own), SWAYSOCK (for swaymsg),
-# QT_QPA_PLATFORM=wayland, and ZELMO_SWAY_ACTIVATION: "focus", or "urgent" with
-# --stock. One wtype stays open for the whole session: each wtype adds a virtual
+# urgent. The command gets WAYLAND_DISPLAY (the socket's whole path), HOME and
+# XDG_RUNTIME_DIR (folders of its own), SWAYSOCK (for swaymsg),
+# QT_QPA_PLATFORM=wayland, GDK_BACKEND=wayland, and ZELMO_SWAY_ACTIVATION: "focus",
+# or "urgent" with --stock; no X server, session bus or sound server is named to
+# it, whatever desktop it was started from (see session-environment.sh). One wtype stays open for the whole session: each wtype adds a virtual
 # keyboard and removes it when it ends, and a program loses the first key that
 # follows such a removal unless another keyboard stays. The command's status is
 # the script's; the compositor's log is shown when the session fails to start.
@@ -21,6 +22,8 @@
 # sway refuses to run as root: started by root, it runs as "nobody", and the
 # command stays root's.
 set -euo pipefail
+source "$(dirname "$(realpath "$0")")/session-environment.sh"
+leave_the_desktop
 
 activation=focus
 if [ "${1:-}" = --stock ]; then
@@ -45,7 +48,7 @@ finish() {
 }
 trap finish EXIT
 chmod 755 "$place"
-mkdir -m 700 "$place/runtime" "$place/sway-runtime"
+mkdir -m 700 "$place/sway-runtime" "$place/command"
 mkdir -m 755 "$place/home"
 
 as_sway=()
@@ -90,10 +93,9 @@ if ! kill -0 "$sway_pid" 2>/dev/null || ! started; then
     exit 1
 fi
 
-export XDG_RUNTIME_DIR="$place/runtime"
-export QT_QPA_PLATFORM=wayland
+own_folders "$place/command"
+export QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland
 export ZELMO_SWAY_ACTIVATION=$activation
-unset DISPLAY
 
 # Two sleeps: one sleep over about 2147 s overflows in wtype.
 wtype -s 3000000 -s 3000000 &
