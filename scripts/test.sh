@@ -14,6 +14,43 @@
 # stage does not stop the others; the last lines name it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# test.sh [quick|check]: a tier of the stages rather than every one.
+#   quick  the daily loop: the build, and the tests of the unit tier (no desktop
+#          session), with the build's packages alone (cmake --workflow --preset
+#          quick, in build/default)
+#   check  before a push: formatting, licences, the build and every test of both
+#          tiers (those in desktop sessions too, the program under sway among them)
+#          and the static analysers; the package, tour, Debian 13, Windows, version
+#          bump, sanitizers and fuzzing are left to the full run
+# With no argument, every stage, as CI runs them.
+tier=all
+case $# in
+0) ;;
+1) tier=$1 ;;
+*) tier=--help ;;
+esac
+case $tier in
+all | check) ;;
+quick)
+    install_packages "${build_packages[@]}"
+    exec cmake --workflow --preset quick
+    ;;
+*)
+    echo "usage: $0 [quick|check]" >&2
+    echo "  quick: the build and the unit tests; check: formatting, licences, the build," >&2
+    echo "  every test and the analysers; no argument: every stage" >&2
+    exit 2
+    ;;
+esac
+# in_tier NAME: whether the stage so named runs in this tier.
+in_tier() {
+    [ "$tier" = all ] && return 0
+    case $1 in
+    Formatting | Licences* | "Build and tests" | Static\ analysis* | Wayland*) return 0 ;;
+    esac
+    return 1
+}
+
 install_packages "${build_packages[@]}" "${test_packages[@]}"
 
 passed=0
@@ -25,6 +62,7 @@ failed=()
 stage() {
     local name=$1 status
     shift
+    in_tier "$name" || return 0
     echo "== $name"
     local started=$SECONDS
     set +e
@@ -89,7 +127,9 @@ stage "Package" scripts/check-package.sh
 stage "Headless tour" headless_tour
 stage "Wayland: the program native under sway" wayland
 stage "Debian 13: build, tests, analysers and package in a trixie root" debian13
-if scripts/windows.sh --available; then
+if ! in_tier Windows; then
+    : # not a stage of this tier
+elif scripts/windows.sh --available; then
     stage "Windows: zelmo.exe, its tests and its tour under Wine" scripts/windows.sh --test
     stage "Release files, built twice and compared" scripts/check-reproducible.sh
 else
