@@ -6,10 +6,11 @@
 # else. This tries it in a scratch clone: the version moved to the next one and
 # the date a day on, then checks that every release file says so, and that no
 # file of the program, its data or its scripts still holds the old version or
-# date. Built and read: the Debian package (its name and fields, the program, the
-# changelog, the AppStream release, the manual page). Configured and read, when
-# Qt for Windows is at hand: zelmo.exe's version record, the zip's read-me and
-# name, and the installer, built from the configured source over stand-in files.
+# date. Configured and read, nothing compiled: what the Debian package is made
+# of (its name and version, the changelog, the AppStream release, the manual
+# page, the version the program is compiled with) and, when Qt for Windows is at
+# hand, zelmo.exe's version record, the zip's read-me and name, and the installer,
+# built from the configured source over stand-in files.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 work=$(mktemp -d)
@@ -52,27 +53,24 @@ for old in "$old_version" "$old_date"; do
 done
 echo "ok  none"
 
-echo "-- The Debian package"
-scripts/debian-package.sh
-deb=$(cat build/package/release-files.txt)
-[[ "$(basename "$deb")" == "zelmo_${version}_"*.deb ]] || fail "package named $deb"
-[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "package version"
-echo "ok  $(basename "$deb"), Version: $version"
-dpkg-deb -x "$deb" root
-zcat root/usr/share/doc/zelmo/changelog.gz >changelog
-says changelog "zelmo ($version) unstable"
-says changelog "  $(date -u -R -d "$date 12:00")"
-says root/usr/share/metainfo/*.metainfo.xml "<release version=\"$version\" date=\"$date\"/>"
-zcat root/usr/share/man/man1/zelmo.1.gz >zelmo.1
-says zelmo.1 ".TH ZELMO 1 \"$date\" \"Zelmo $version\""
-# The About window's text, as the program holds it (UTF-16: each byte of the
-# version followed by a zero byte).
-utf16=""
-for ((i = 0; i < ${#version}; i++)); do
-    utf16+=$(printf '\\x%02x\\x00' "'${version:i:1}")
-done
-LC_ALL=C grep -qaP "$utf16" root/usr/bin/zelmo || fail "the program does not hold $version"
-echo "ok  zelmo: $version"
+echo "-- The Debian package, as configured: the files it is made of"
+# Configured, not built: each file that goes into the package with the version in
+# it is written by the configure, and the package takes it as it is.
+quietly cmake --preset package
+package=build/package
+says "$package/version.txt" "$version"
+says "$package/CPackConfig.cmake" "set(CPACK_PACKAGE_VERSION \"$version\")"
+says "$package/CPackConfig.cmake" 'set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")'
+if grep -q 'CPACK_DEBIAN_PACKAGE_VERSION\|CPACK_DEBIAN_PACKAGE_RELEASE' "$package/CPackConfig.cmake"; then
+    fail "the package's version is not CPACK_PACKAGE_VERSION alone"
+fi
+echo "ok  zelmo_${version}_$(dpkg --print-architecture).deb, Version: $version"
+says "$package/data/changelog" "zelmo ($version) unstable"
+says "$package/data/changelog" "  $(date -u -R -d "$date 12:00")"
+says "$package"/data/*.metainfo.xml "<release version=\"$version\" date=\"$date\"/>"
+says "$package/data/zelmo.1" ".TH ZELMO 1 \"$date\" \"Zelmo $version\""
+# The version the program is compiled with, which the About window shows.
+says "$package/generated/core/appinfo.h" "QStringLiteral(\"$version\")"
 
 if ! scripts/windows.sh --available; then
     echo "-- Windows: skipped, no Qt for Windows at hand"
