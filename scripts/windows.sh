@@ -105,10 +105,12 @@ on_virtual_display 1280x1024 ctest --preset windows
 echo "-- zelmo.exe alone in an empty folder, and the tour, under Wine"
 scripts/windows-tour.sh "$zip" tour-windows
 
-echo "-- Tests under Wine with no face replaced, as a Windows lacking a face meets them"
+# Again with no face replaced: the tests that measure text (label faces); the others
+# do not depend on the faces.
+echo "-- The tests that measure text under Wine with no face replaced, as a Windows lacking a face meets them"
 wine_prefix wine-plain plain
 wineserver -p
-on_virtual_display 1280x1024 ctest --preset windows
+on_virtual_display 1280x1024 ctest --preset windows -L faces
 echo "-- The tour with no face replaced, at 100 % and at 150 %"
 scripts/windows-tour.sh "$zip" tour-windows-plain --tour-only
 display_scale 144
