@@ -14,8 +14,9 @@
 # new one. Every run unpacks a fresh copy and throws it away afterwards. Beside the
 # tarball, and named alike, ccache keeps what the root's compilers made, so that a
 # run compiles only what changed since the last one; clang-tidy and clazy look at
-# every file again. Inside, it runs in mount, PID and network namespaces of its
-# own: nothing is mounted on this machine.
+# every file again, over the build's compile database (analyse.sh). Inside, it
+# runs in mount, PID and network namespaces of its own: nothing is mounted on this
+# machine.
 #
 #   scripts/debian13.sh [PACKAGE.deb]   the Debian 12 package to install (default:
 #                                       built here by debian-package.sh)
@@ -38,12 +39,6 @@ if [ "${1:-}" = "--inside" ]; then
         "$@"
         echo "-- ($((SECONDS - started)) s)"
     }
-    # clazy is the compiler there: what it reports depends on CLAZY_CHECKS, which
-    # ccache does not see, so it goes without.
-    analysers() {
-        cmake --workflow --preset tidy
-        env -u CMAKE_CXX_COMPILER_LAUNCHER cmake --workflow --preset clazy
-    }
     release=$(. /etc/os-release && echo "$PRETTY_NAME")
     # The tests in real desktop sessions (label session: sway as "nobody", a
     # PulseAudio, a virtual X server) are not tried in this root yet.
@@ -58,7 +53,7 @@ if [ "${1:-}" = "--inside" ]; then
     }
     step "$release: build with warnings as errors, and every test but the desktop sessions" \
         build_and_test
-    step "clang-tidy and clazy" analysers
+    step "clang-tidy and clazy, over the default build's compile database" scripts/analyse.sh
     step "The package and its checks" scripts/check-package.sh
     step "./scripts/run.sh, which runs the headless tour here" scripts/run.sh
     echo "-- The Debian 12 package installed and its program started (offscreen)"

@@ -5,13 +5,14 @@
 # Installs what is missing, then runs every stage: formatting, the licence of
 # every file (REUSE), the build with warnings as errors and every test (Orca, the
 # screen reader, among them: tests/support/orca-session.sh), the static
-# analysers, the package and its hardening, the headless tour, the program native
-# under sway, a Wayland compositor (tests/support/sway-session.sh), the build, tests,
-# analysers and package again in a Debian 13 root (debian13.sh), zelmo.exe
-# with its tests and tour under Wine and the release files built twice (when Qt
-# for Windows is at hand), a version bump tried in a scratch clone, the tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzing. A failed
-# stage does not stop the others; the last lines name it.
+# analysers over that build's compile database (analyse.sh), the package and its
+# hardening, the headless tour, the program native under sway, a Wayland
+# compositor (tests/support/sway-session.sh), the build, tests, analysers and
+# package again in a Debian 13 root (debian13.sh), zelmo.exe with its tests and
+# tour under Wine and the release files built twice (when Qt for Windows is at
+# hand), a version bump tried in a scratch clone, the tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and fuzzing. A failed stage does not stop the
+# others; the last lines name it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # test.sh [quick|check]: a tier of the stages rather than every one.
@@ -88,11 +89,6 @@ formatting() {
     git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 }
 
-static_analysis() {
-    cmake --workflow --preset tidy
-    cmake --workflow --preset clazy
-}
-
 headless_tour() {
     mkdir -p build/tour
     scripts/tour.sh | tee build/tour/tour.log
@@ -122,7 +118,8 @@ fuzzing() {
 stage "Formatting" formatting
 stage "Licences (reuse lint)" reuse lint
 stage "Build and tests" cmake --workflow --preset default
-stage "Static analysis (clang-tidy, clazy)" static_analysis
+stage "Static analysis (clang-tidy, clazy), over the default build's compile database" \
+    scripts/analyse.sh
 stage "Package" scripts/check-package.sh
 stage "Headless tour" headless_tour
 stage "Wayland: the program native under sway" wayland
