@@ -2,27 +2,70 @@
 # SPDX-FileCopyrightText: 2026 L'équipe Zelmo
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the release files of the current commit twice, in two fresh clones in
-# two different folders, one after the other, and compares them byte for byte;
-# names the first file that differs.
+# The release files of the current commit, built in two different folders, are the
+# same byte for byte. The first build is the one this tree has already made: the
+# Debian package of the Package stage (debian-package.sh, in build/package) and
+# the Windows zip and installer of the Windows stage (windows.sh, in
+# build/windows), both dated with the commit's time, with the commit's source
+# archive beside them; where one is missing, it is built here. The second is
+# release.sh in a fresh clone in another folder. Names the first file that differs.
+#
+# The tree must be the commit: with uncommitted changes, the first build is made
+# in a fresh clone too, and the check builds twice.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+epoch=$(commit_epoch)
+if [ -n "${SOURCE_DATE_EPOCH:-}" ] && [ "$SOURCE_DATE_EPOCH" != "$epoch" ]; then
+    echo "SOURCE_DATE_EPOCH is $SOURCE_DATE_EPOCH, not the commit's time ($epoch): the files" >&2
+    echo "built in this tree would not be the release files of the commit." >&2
+    exit 1
+fi
+export SOURCE_DATE_EPOCH=$epoch
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-first="$work/first/zelmo"
-second="$work/second/elsewhere/zelmo"
-for clone in "$first" "$second"; do
-    git clone -q --no-hardlinks "$PWD" "$clone"
-    echo "-- Release files in $clone ($(date -u +%H:%M:%S))"
-    (cd "$clone" && scripts/release.sh >"$clone.log" 2>&1) || { tail -n 30 "$clone.log"; exit 1; }
-    tail -n 5 "$clone.log"
-done
 
-names=$(cd "$first/dist" && ls)
-[ "$names" = "$(cd "$second/dist" && ls)" ] || { echo "Not the same files in dist/"; exit 1; }
+# release_in FOLDER: the release files of a fresh clone in FOLDER, in FOLDER/dist.
+release_in() {
+    git clone -q --no-hardlinks "$PWD" "$1"
+    echo "-- Release files in $1 ($(date -u +%H:%M:%S))"
+    (cd "$1" && scripts/release.sh >"$1.log" 2>&1) || { tail -n 30 "$1.log"; exit 1; }
+    tail -n 5 "$1.log"
+}
+
+if git diff --quiet HEAD --; then
+    first="$work/first"
+    mkdir "$first"
+    if [ ! -f build/package/release-files.txt ]; then
+        echo "-- No Debian package built here yet (the Package stage): building it"
+        quietly scripts/debian-package.sh
+    fi
+    if [ ! -f build/windows/release-files.txt ]; then
+        echo "-- No Windows zip and installer built here yet (the Windows stage): building them"
+        quietly scripts/windows.sh --program-only
+    fi
+    echo "-- The release files built in $PWD"
+    xargs -d '\n' -a <(cat build/package/release-files.txt build/windows/release-files.txt) \
+        cp -t "$first/"
+    source="zelmo-$(built_version build/package)-source"
+    git archive --format=tar --prefix="$source/" HEAD | gzip -9n >"$first/$source.tar.gz"
+    (cd "$first" && sha256sum -- *.deb *.zip *.msi *.tar.gz >SHA256SUMS)
+    (cd "$first" && ls -l --time-style=+ -- * | awk '{print "  " $NF ", " $5 " bytes"}')
+    built_here="; the first were built in this tree, by the Package and Windows stages"
+else
+    echo "-- Uncommitted changes: this tree's builds are not the commit's, made again in a clone"
+    release_in "$work/first/zelmo"
+    first="$work/first/zelmo/dist"
+    built_here=""
+fi
+release_in "$work/second/elsewhere/zelmo"
+second="$work/second/elsewhere/zelmo/dist"
+
+names=$(cd "$first" && ls)
+[ "$names" = "$(cd "$second" && ls)" ] || { echo "Not the same files in the two builds"; exit 1; }
 for name in $names; do
-    if ! cmp -s "$first/dist/$name" "$second/dist/$name"; then
-        echo "Differs between the two builds: $name"
+    if ! cmp -s "$first/$name" "$second/$name"; then
+        echo "Differs between the two builds: $name$built_here"
         exit 1
     fi
 done

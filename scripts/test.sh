@@ -9,9 +9,10 @@
 # hardening, the headless tour, the program native under sway, a Wayland
 # compositor (tests/support/sway-session.sh), the build, tests, analysers and
 # package again in a Debian 13 root (debian13.sh), zelmo.exe with its tests and
-# tour under Wine and the release files built twice (when Qt for Windows is at
-# hand), a version bump tried in a scratch clone, the tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and fuzzing. A failed stage does not stop the
+# tour under Wine and the release files built once more in another folder and
+# compared with this run's (when Qt for Windows is at hand), a version bump tried
+# in a scratch clone, the tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and fuzzing. A failed stage does not stop the
 # others; the last lines name it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -128,7 +129,8 @@ if ! in_tier Windows; then
     : # not a stage of this tier
 elif scripts/windows.sh --available; then
     stage "Windows: zelmo.exe, its tests and its tour under Wine" scripts/windows.sh --test
-    stage "Release files, built twice and compared" scripts/check-reproducible.sh
+    stage "Release files: built once more in another folder, and compared" \
+        scripts/check-reproducible.sh
 else
     echo "== Windows: skipped, no Qt for Windows at hand. Name a prebuilt archive in"
     echo "ZELMO_QT_WINDOWS_ARCHIVE (.ci/run names the shared one), or run scripts/windows.sh"
