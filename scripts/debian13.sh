@@ -16,12 +16,13 @@
 # run compiles only what changed since the last one; clang-tidy and clazy look at
 # every file again, over the build's compile database (analyse.sh). Inside, it
 # runs in mount, PID and network namespaces of its own: nothing is mounted on this
-# machine.
+# machine. On Debian 13 itself there is nothing to add: the other stages ran there.
 #
 #   scripts/debian13.sh [PACKAGE.deb]   the Debian 12 package to install (default:
 #                                       built here by debian-package.sh)
 #
-# Status 77: skipped, as the machine refuses the namespaces the root runs in.
+# Status 77: skipped, as the machine runs Debian 13 already, or refuses the
+# namespaces the root runs in.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 suite=trixie
@@ -74,11 +75,17 @@ if [ "${1:-}" = "--inside" ]; then
     exit 0
 fi
 
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = "$suite" ]; then
+    echo "Skipped: this machine runs Debian 13 already, and the other stages of the run ran"
+    echo "on it; a Debian 13 root inside it would only repeat them."
+    exit 77
+fi
+
 install_packages mmdebstrap zstd uidmap
 
-# The root runs in namespaces of its own, which a container may not allow (run in
-# a trixie root itself, the stage needs root, /proc mounted and the right to make
-# mount, PID and network namespaces). Where they are refused, it says so and ends
+# The root runs in namespaces of its own, which a container may not allow (the
+# stage needs root, /proc mounted and the right to make mount, PID and network
+# namespaces). Where they are refused, it says so and ends
 # with status 77, which test.sh counts as skipped.
 if ! refused=$(as_root unshare --mount --pid --net --fork --propagation private -- true 2>&1); then
     echo "Skipped: the Debian 13 root cannot run here, as this machine refuses to make" >&2
