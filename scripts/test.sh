@@ -90,7 +90,10 @@ formatting() {
     git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 }
 
+# The tour and the Wayland stage build what they use in the default build: nothing
+# to compile once the build stage has passed.
 headless_tour() {
+    quietly cmake --workflow --preset program
     mkdir -p build/tour
     scripts/tour.sh | tee build/tour/tour.log
 }
@@ -99,7 +102,8 @@ headless_tour() {
 # another program in between: the tests labelled wayland, which the build's own
 # test run leaves out.
 wayland() {
-    cmake --build --preset default --target tst_waylandsession
+    quietly cmake --preset default
+    quietly cmake --build --preset default --target tst_waylandsession
     ctest --preset wayland
 }
 
