@@ -7,7 +7,8 @@
 # Debian package of the Package stage (debian-package.sh, in build/package) and
 # the Windows zip and installer of the Windows stage (windows.sh, in
 # build/windows), both dated with the commit's time, with the commit's source
-# archive beside them; where one is missing, it is built here. The second is
+# archive beside them; where one is missing, or of another commit, it is built
+# here. The second is
 # release.sh in a fresh clone in another folder. Names the first file that differs.
 #
 # The tree must be the commit: with uncommitted changes, the first build is made
@@ -36,12 +37,14 @@ release_in() {
 if git diff --quiet HEAD --; then
     first="$work/first"
     mkdir "$first"
-    if [ ! -f build/package/release-files.txt ]; then
-        echo "-- No Debian package built here yet (the Package stage): building it"
+    head=$(git rev-parse HEAD)
+    if [ "$(cat build/package/built-from.txt 2>/dev/null)" != "$head" ]; then
+        echo "-- No Debian package of this commit built here (the Package stage): building it"
         quietly scripts/debian-package.sh
     fi
-    if [ ! -f build/windows/release-files.txt ]; then
-        echo "-- No Windows zip and installer built here yet (the Windows stage): building them"
+    if [ "$(cat build/windows/built-from.txt 2>/dev/null)" != "$head" ]; then
+        echo "-- No Windows zip and installer of this commit built here (the Windows stage):"
+        echo "   building them"
         quietly scripts/windows.sh --program-only
     fi
     echo "-- The release files built in $PWD"
@@ -63,7 +66,8 @@ second="$work/second/elsewhere/zelmo/dist"
 
 names=$(cd "$first" && ls)
 [ "$names" = "$(cd "$second" && ls)" ] || { echo "Not the same files in the two builds"; exit 1; }
-for name in $names; do
+# SHA256SUMS last: a file that differs is named, rather than the sums.
+for name in $(grep -vx SHA256SUMS <<<"$names") SHA256SUMS; do
     if ! cmp -s "$first/$name" "$second/$name"; then
         echo "Differs between the two builds: $name$built_here"
         exit 1

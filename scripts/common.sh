@@ -76,6 +76,16 @@ built_version() {
     cat "$1/version.txt"
 }
 
+# What a build in this tree is of: the commit's hash, or "uncommitted changes"
+# where the tree differs from it (or is no git checkout).
+tree_commit() {
+    if git diff --quiet HEAD -- 2>/dev/null; then
+        git rev-parse HEAD
+    else
+        echo "uncommitted changes"
+    fi
+}
+
 # The time of the commit being built: what release files carry as their date,
 # so that two builds of one commit are the same. Now, outside a git checkout.
 commit_epoch() {

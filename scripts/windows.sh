@@ -10,7 +10,8 @@
 #                                   installer zelmo-<version>-windows-x64.msi
 #   scripts/windows.sh --program-only  the same without the tests
 #                                   (both list the zip's and the installer's paths in
-#                                   build/windows/release-files.txt)
+#                                   build/windows/release-files.txt, and what they
+#                                   were built from in built-from.txt: tree_commit)
 #   scripts/windows.sh --test       also reads back the exe's resources and imports,
 #                                   runs every test and the tour under Wine, and
 #                                   installs, upgrades and uninstalls the installer
@@ -65,12 +66,20 @@ provide_qt_windows
 
 # Build: with the commit's time wherever a time is written (rcc's resources).
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(commit_epoch)}"
+from=$(tree_commit)
+# ninja does not see that time change: where the build was made with another, the
+# resources are made again.
+if [ -d build/windows ] \
+    && [ "$(cat build/windows/source-date-epoch.txt 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+    find build/windows -path '*/.rcc/*' -name 'qrc_*.cpp' -delete
+fi
 if [ "${1:-}" = "--program-only" ]; then
     quietly cmake --preset windows
     cmake --build --preset windows --target zelmo
 else
     cmake --workflow --preset windows
 fi
+echo "$SOURCE_DATE_EPOCH" >build/windows/source-date-epoch.txt
 exe=build/windows/zelmo.exe
 
 # Zip: CPack's, as the build names it. The installer: from the same files, as the
@@ -87,6 +96,7 @@ cmake --install build/windows --prefix build/windows/zip >/dev/null
 msi="$PWD/build/windows/$top.msi"
 /usr/bin/python3 scripts/make-msi.py build/windows/data/installer/zelmo.wxs build/windows/zip "$msi"
 printf '%s\n' "$zip" "$msi" >build/windows/release-files.txt
+echo "$from" >build/windows/built-from.txt
 echo "Built $exe ($(du -h "$exe" | cut -f1)), $zip and $msi"
 
 [ "${1:-}" = "--test" ] || exit 0
