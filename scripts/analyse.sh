@@ -4,9 +4,10 @@
 
 # The static analysers, over the compile database of the default build
 # (build/default/compile_commands.json), so that nothing is compiled again for
-# them: clang-tidy over every file that build compiles (the program, its tests and
-# tools, and what moc and rcc made of them), with .clang-tidy's checks, and clazy
-# over the program's own code (src/), level 2. Any finding of either fails.
+# them: clang-tidy over the project's own files that build compiles (the program,
+# its tests and tools; not what moc and rcc made of them), with .clang-tidy's
+# checks, and clazy over the program's own code (src/), level 2. Any finding of
+# either fails.
 #
 # The default build is configured and built first: the files in the database
 # include the headers that moc, uic and rcc make. After the Build and tests stage,
@@ -38,16 +39,17 @@ for entry in json.load(open(sys.argv[1])):
 ' "$build/compile_commands.json" | sort -u
 }
 
-echo "-- clang-tidy ($(clang-tidy --version | grep -o 'version [0-9.]*')), every file of the build"
+echo "-- clang-tidy ($(clang-tidy --version | grep -o 'version [0-9.]*')), the project's own files"
 started=$SECONDS
+own="^$PWD/(src|tests|tools)/"
 # The checks, the headers looked at and warnings as errors are .clang-tidy's;
 # run-clang-tidy's status is not zero when any file had a finding.
-if ! "$run_clang_tidy" -quiet -j "$jobs" -p "$build" >"$build/clang-tidy.log" 2>&1; then
+if ! "$run_clang_tidy" -quiet -j "$jobs" -p "$build" "$own" >"$build/clang-tidy.log" 2>&1; then
     cat "$build/clang-tidy.log" >&2
     echo "clang-tidy: findings above" >&2
     exit 1
 fi
-echo "no finding in $(files_of_database | wc -l) files ($((SECONDS - started)) s)"
+echo "no finding in $(files_of_database | grep -Ec "$own") files ($((SECONDS - started)) s)"
 
 echo "-- clazy ($(clazy-standalone --version | grep -o 'version [0-9.]*' | head -n 1)), the program's code"
 started=$SECONDS
