@@ -35,9 +35,21 @@ QTextStream& out()
     return stream;
 }
 
+// The Windows style fades a button from one look to the next, over a quarter of a
+// second when the desktop's theme gives no length, after each click and each time
+// the pointer comes or goes. The fade's last frame is a picture of the button, and
+// whether the button is drawn again once the fade is over depends on the order in
+// which the events come: at a fractional scale that picture sits a pixel off at
+// the button's edges. So the window is photographed drawn afresh, once every fade
+// is well over, and not as the last frames happened to leave it.
+constexpr int fadesOver = 600; // milliseconds
+constexpr int onScreen = 200; // milliseconds for the window to reach the screen
+
 bool save(QWidget* window, const QDir& folder, const QString& file)
 {
-    QTest::qWait(200);
+    QTest::qWait(fadesOver);
+    window->repaint();
+    QTest::qWait(onScreen);
     const QString path = folder.absoluteFilePath(file);
     // What the screen shows: a widget painted into a picture at a fractional scale
     // loses the right and bottom edges of its fields, the window on screen does not.
