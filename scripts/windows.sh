@@ -119,8 +119,6 @@ scripts/windows-tour.sh "$zip" tour-windows
 # do not depend on the faces.
 echo "-- The tests that measure text under Wine with no face replaced, as a Windows lacking a face meets them"
 wine_prefix wine-plain plain
-# At 100 %, where a run before this one left the prefix at 150 %.
-display_scale 96
 wineserver -p
 on_virtual_display 1280x1024 ctest --preset windows -L faces
 echo "-- The tour with no face replaced, at 100 % and at 150 %"
