@@ -62,16 +62,13 @@ quietly() {
 }
 
 # on_virtual_display WIDTHxHEIGHT COMMAND...: runs the command on an X server of
-# its own, with no window manager, whatever desktop the command was started from:
-# a platform or a compositor named by the developer's session would take the
-# program elsewhere (a Windows program under Wine reads QT_QPA_PLATFORM too).
-# With ZELMO_SCREEN_DIR set, the server keeps its screen in that folder as an XWD
-# image, Xvfb_screen0: what a window looks like, frame and all.
+# its own, with no window manager. With ZELMO_SCREEN_DIR set, the server keeps its
+# screen in that folder as an XWD image, Xvfb_screen0: what a window looks like,
+# frame and all.
 on_virtual_display() {
     local screen=$1
     shift
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE \
-        xvfb-run -a -s "-screen 0 ${screen}x24${ZELMO_SCREEN_DIR:+ -fbdir $ZELMO_SCREEN_DIR}" "$@"
+    xvfb-run -a -s "-screen 0 ${screen}x24${ZELMO_SCREEN_DIR:+ -fbdir $ZELMO_SCREEN_DIR}" "$@"
 }
 
 # The program's version, as the build in the given folder was configured with.
