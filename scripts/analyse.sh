@@ -51,7 +51,10 @@ if ! "$run_clang_tidy" -quiet -j "$jobs" -p "$build" "$own" >"$build/clang-tidy.
 fi
 echo "no finding in $(files_of_database | grep -Ec "$own") files ($((SECONDS - started)) s)"
 
-echo "-- clazy ($(clazy-standalone --version | grep -o 'version [0-9.]*' | head -n 1)), the program's code"
+# Read whole, then the first version named: a reader that stops early would leave
+# clazy-standalone writing into a closed pipe.
+clazy_versions=$(clazy-standalone --version | grep -o 'version [0-9.]*')
+echo "-- clazy (${clazy_versions%%$'\n'*}), the program's code"
 started=$SECONDS
 program=$(files_of_database | grep "^$PWD/src/")
 # Level 2, but for a missing parent argument: the windows are top-level, and own
