@@ -48,12 +48,17 @@ void setTextColor(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
-void setBackground(QWidget* widget, const QColor& color)
+void setBackgroundColour(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Base, color);
     widget->setPalette(palette);
+}
+
+void setBackground(QWidget* widget, const QColor& color)
+{
+    setBackgroundColour(widget, color);
     widget->setAutoFillBackground(true);
 }
 

@@ -31,6 +31,10 @@ QFont arialFont(qreal points, bool bold = false, bool italic = false);
 QFont serifFont(qreal points, bool bold = false, bool italic = false);
 
 void setTextColor(QWidget* widget, const QColor& color);
+// The colour behind a widget's text, its frame's edge too; a field keeps its own
+// shape, and what lies outside it (a rounded corner) shows the parent behind.
+void setBackgroundColour(QWidget* widget, const QColor& color);
+// The same, and the widget's whole rectangle filled with it: a window or a panel.
 void setBackground(QWidget* widget, const QColor& color);
 
 // Controls at their fixed places, named after the window's layout.

@@ -214,13 +214,7 @@ void MainWindow::buildSiteGroup(QWidget* client)
     addLabel(frame, "Label2", twips(180, 420, 825, 285), QStringLiteral("Latitude"));
     addLabel(frame, "Label4", twips(150, 720, 825, 285), QStringLiteral("Longitude"));
 
-    // The degrees field is drawn white, its frame's edge too; it fills no more than
-    // its frame, whose rounded corners show the group behind.
-    auto* degrees = addField(frame, Field::D, twips(990, 420, 765, 285));
-    QPalette white = degrees->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Base, Qt::white);
-    degrees->setPalette(white);
+    setBackgroundColour(addField(frame, Field::D, twips(990, 420, 765, 285)), Qt::white);
     addField(frame, Field::M, twips(1770, 420, 765, 285));
     addField(frame, Field::ns, twips(2550, 420, 465, 285))
         ->setToolTip(QStringLiteral("Exemple N ou S "));
