@@ -48,12 +48,7 @@ if git diff --quiet HEAD --; then
         quietly scripts/windows.sh --program-only
     fi
     echo "-- The release files built in $PWD"
-    xargs -d '\n' -a <(cat build/package/release-files.txt build/windows/release-files.txt) \
-        cp -t "$first/"
-    source="zelmo-$(built_version build/package)-source"
-    git archive --format=tar --prefix="$source/" HEAD | gzip -9n >"$first/$source.tar.gz"
-    (cd "$first" && sha256sum -- *.deb *.zip *.msi *.tar.gz >SHA256SUMS)
-    (cd "$first" && ls -l --time-style=+ -- * | awk '{print "  " $NF ", " $5 " bytes"}')
+    gather_release_files "$first"
     built_here="; the first were built in this tree, by the Package and Windows stages"
 else
     echo "-- Uncommitted changes: this tree's builds are not the commit's, made again in a clone"

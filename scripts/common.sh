@@ -76,6 +76,19 @@ built_version() {
     cat "$1/version.txt"
 }
 
+# gather_release_files FOLDER: the release files that debian-package.sh and
+# windows.sh built in this tree, the commit's source archive and SHA256SUMS for the
+# four, put in FOLDER and listed.
+gather_release_files() {
+    xargs -d '\n' -a <(cat build/package/release-files.txt build/windows/release-files.txt) \
+        cp -t "$1/"
+    local source
+    source="zelmo-$(built_version build/package)-source"
+    git archive --format=tar --prefix="$source/" HEAD | gzip -9n >"$1/$source.tar.gz"
+    (cd "$1" && sha256sum -- *.deb *.zip *.msi *.tar.gz >SHA256SUMS)
+    (cd "$1" && ls -l --time-style=+ -- * | awk '{print "  " $NF ", " $5 " bytes"}')
+}
+
 # What a build in this tree is of: the commit's hash, or "uncommitted changes"
 # where the tree differs from it (or is no git checkout).
 tree_commit() {

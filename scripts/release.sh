@@ -27,9 +27,5 @@ rm -rf dist
 mkdir dist
 scripts/debian-package.sh
 scripts/windows.sh --program-only
-xargs -d '\n' -a <(cat build/package/release-files.txt build/windows/release-files.txt) cp -t dist/
-source="zelmo-$(built_version build/package)-source"
-git archive --format=tar --prefix="$source/" HEAD | gzip -9n >"dist/$source.tar.gz"
-(cd dist && sha256sum -- *.deb *.zip *.msi *.tar.gz >SHA256SUMS)
 echo "Release files in $PWD/dist:"
-(cd dist && ls -l --time-style=+ -- * | awk '{print "  " $NF ", " $5 " bytes"}')
+gather_release_files dist
