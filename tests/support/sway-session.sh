@@ -14,9 +14,10 @@
 # XDG_RUNTIME_DIR (folders of its own), SWAYSOCK (for swaymsg),
 # QT_QPA_PLATFORM=wayland, GDK_BACKEND=wayland, and ZELMO_SWAY_ACTIVATION: "focus",
 # or "urgent" with --stock; no X server, session bus or sound server is named to
-# it, whatever desktop it was started from (see session-environment.sh). One wtype stays open for the whole session: each wtype adds a virtual
-# keyboard and removes it when it ends, and a program loses the first key that
-# follows such a removal unless another keyboard stays. The command's status is
+# it, whatever desktop it was started from (see session-environment.sh). One
+# wtype stays open for the whole session: each wtype adds a virtual keyboard and
+# removes it when it ends, and a program loses the first key that follows such a
+# removal unless another keyboard stays. The command's status is
 # the script's; the compositor's log is shown when the session fails to start.
 #
 # sway refuses to run as root: started by root, it runs as "nobody", and the
