@@ -6,7 +6,8 @@
 # every file (REUSE), the build with warnings as errors and every test (Orca, the
 # screen reader, among them: tests/support/orca-session.sh), the static
 # analysers over that build's compile database (analyse.sh), the package and its
-# hardening, the headless tour, the program native under sway, a Wayland
+# hardening, the headless tour, the start-up benchmark (its figures, which do
+# not fail it: scripts/benchmark.sh), the program native under sway, a Wayland
 # compositor (tests/support/sway-session.sh), the build, tests, analysers and
 # package again in a Debian 13 root (debian13.sh), zelmo.exe with its tests and
 # tour under Wine and the release files built once more in another folder and
@@ -127,6 +128,7 @@ stage "Static analysis (clang-tidy, clazy), over the default build's compile dat
     scripts/analyse.sh
 stage "Package" scripts/check-package.sh
 stage "Headless tour" headless_tour
+stage "Start-up benchmark: Zelmo against a bare Qt window (figures only)" scripts/benchmark.sh
 stage "Wayland: the program native under sway" wayland
 stage "Debian 13: build, tests, analysers and package in a trixie root" debian13
 if ! in_tier Windows; then
