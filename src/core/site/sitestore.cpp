@@ -178,11 +178,17 @@ QString SiteStore::path(const QString& name) const { return QDir(m_folder).fileP
 
 LoadedSite SiteStore::load() const
 {
+    // No Lat, nothing to read: the first start in a folder, with no lock to take.
+    // A save under way only ever leaves Lat there once it has written it, and one
+    // that fails takes it away again: whoever sees no Lat sees the site from
+    // before that save, as the lock would have shown it.
+    LoadedSite site;
+    if (!QFileInfo::exists(path(latName)))
+        return site;
     // Loading says nothing: should the lock not come in time, the files are read
     // as they are.
     QLockFile lock(siteLockPath(m_folder));
     lockWithinWait(lock);
-    LoadedSite site;
     const auto lat = readRecords(path(latName));
     if (!lat)
         return site;

@@ -4,11 +4,14 @@
 // Two programs that save the site in one folder at once, as two windows of Zelmo
 // started there would, while a third loads it again and again: no load, and no
 // end state, ever pairs Lat from one save with Long from another. The savers are
-// this test program itself, started as separate processes.
+// this test program itself, started as separate processes. A folder with no site
+// yet is loaded without the lock, and that too never shows half a save.
 #include "core/site/sitestore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,20 +55,33 @@ bool isOneSave(const LoadedSite& site)
     return site.lat.size() == 1 && site.lon.size() == 1 && site.lat[0][0] == site.lon[0][0];
 }
 
+bool isNoSite(const LoadedSite& site) { return site.lat.isEmpty() && site.lon.isEmpty(); }
+
 }
 
 class SiteLockTest : public QObject {
     Q_OBJECT
 private slots:
+    void twoSaversNeverMixTheSite_data();
     void twoSaversNeverMixTheSite();
     void aLockHeldTooLongIsToldAndKeepsTheFiles();
+    void noSiteLoadsWithoutWaitingForTheLock();
 };
+
+void SiteLockTest::twoSaversNeverMixTheSite_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::addRow("a site saved before") << true;
+    QTest::addRow("no site at first") << false;
+}
 
 void SiteLockTest::twoSaversNeverMixTheSite()
 {
+    QFETCH(bool, savedBefore);
     QTemporaryDir folder;
     const SiteStore store(folder.path());
-    QCOMPARE(store.save(latOf("11"), longOf("11")), std::nullopt);
+    if (savedBefore)
+        QCOMPARE(store.save(latOf("11"), longOf("11")), std::nullopt);
 
     QProcess first;
     QProcess second;
@@ -81,7 +97,8 @@ void SiteLockTest::twoSaversNeverMixTheSite()
     while (first.state() != QProcess::NotRunning || second.state() != QProcess::NotRunning) {
         const LoadedSite site = store.load();
         ++loads;
-        if (!isOneSave(site))
+        // Before the first save has ended, nothing is all there is to see.
+        if (!isOneSave(site) && (savedBefore || !isNoSite(site)))
             mixed << describe(site);
         QCoreApplication::processEvents(); // notices the savers' end
         takeTurns();
@@ -115,12 +132,31 @@ void SiteLockTest::aLockHeldTooLongIsToldAndKeepsTheFiles()
         QStringLiteral("Impossible d'enregistrer le site : une autre fenêtre de Zelmo "
                        "l'enregistre ou le lit en ce moment."));
     QVERIFY2(waited.elapsed() >= lockWaitMs - 100, qPrintable(QString::number(waited.elapsed())));
+    waited.restart();
     const LoadedSite site = store.load();
+    QVERIFY2(waited.elapsed() >= lockWaitMs - 100, qPrintable(QString::number(waited.elapsed())));
     QCOMPARE(site.lat, QList<SiteRecord> { latOf("11") });
     QCOMPARE(site.lon, QList<SiteRecord> { longOf("11") });
 
     other.unlock();
     QCOMPARE(store.save(latOf("22"), longOf("22")), std::nullopt);
+}
+
+// The first start in a folder: no Lat, nothing to read, so no lock to wait for,
+// even when another window holds it.
+void SiteLockTest::noSiteLoadsWithoutWaitingForTheLock()
+{
+    QTemporaryDir folder;
+    const SiteStore store(folder.path());
+    QLockFile other(siteLockPath(folder.path()));
+    QVERIFY(other.tryLock(0));
+
+    QElapsedTimer waited;
+    waited.start();
+    const LoadedSite site = store.load();
+    QVERIFY2(waited.elapsed() < lockWaitMs / 2, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY(isNoSite(site));
+    QVERIFY(!QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("Lat"))));
 }
 
 int main(int argc, char* argv[])
