@@ -17,8 +17,11 @@ from PIL import Image
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SVG = ROOT / "data" / "globe.svg"
 ICO = ROOT / "data" / "globe.ico"
+RESOURCES = ROOT / "src" / "gui" / "resources"
 # The window icon's images, in the program's resources.
-WINDOW_PNGS = {size: ROOT / "src" / "gui" / "resources" / f"globe-{size}.png" for size in (16, 32)}
+WINDOW_PNGS = {size: RESOURCES / f"globe-{size}.png" for size in (16, 32)}
+# The picture at the top right of the main window.
+PICTURE_PNG = RESOURCES / "globe-picture.png"
 SIZES = (16, 24, 32, 48, 256)
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -36,6 +39,20 @@ def rgba(png):
     image = Image.open(io.BytesIO(png))
     image.load()
     return image.size, list(image.convert("RGBA").getdata())
+
+
+def pam(png):
+    """A PNG image as a Netpbm PAM file, RGB_ALPHA, 8 bits a channel: what the
+    program shows at start-up, read without Qt's image decoders."""
+    (width, height), pixels = rgba(png)
+    header = "P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n" % (
+        width, height)
+    return header.encode("ascii") + b"".join(bytes(pixel) for pixel in pixels)
+
+
+def pam_path(png_path):
+    """Where the PAM file made from a PNG file of the resources lies."""
+    return png_path.with_suffix(".pam")
 
 
 def bitmap(size, pixels):

@@ -3,10 +3,14 @@
 
 #include "gui/globeicon.h"
 
+#include "gui/pamimage.h"
+
+#include <QPixmap>
+
 QIcon globeIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/globe-16.png"));
-    icon.addFile(QStringLiteral(":/globe-32.png"));
+    icon.addPixmap(QPixmap::fromImage(resourcePamImage(QStringLiteral(":/globe-16.pam"))));
+    icon.addPixmap(QPixmap::fromImage(resourcePamImage(QStringLiteral(":/globe-32.pam"))));
     return icon;
 }

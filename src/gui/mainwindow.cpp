@@ -17,6 +17,7 @@
 #include "gui/globeicon.h"
 #include "gui/helpwindow.h"
 #include "gui/keyfilter.h"
+#include "gui/pamimage.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -192,7 +193,7 @@ void MainWindow::buildTitleRow(QWidget* client)
     picture->setGeometry(twips(6120, 60, 615, 615));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap(QStringLiteral(":/globe-picture.png")));
+    picture->setPixmap(QPixmap::fromImage(resourcePamImage(QStringLiteral(":/globe-picture.pam"))));
     picture->setBackgroundRole(QPalette::Base);
     picture->setAutoFillBackground(true);
 }

@@ -38,10 +38,10 @@ struct SeenBox {
     QImage systemBig;
 };
 
-// The globe's image of that size, as the program's resources hold it.
+// The globe's image of that size, as scripts/make-icons.py drew it.
 QImage globe(int size)
 {
-    return QImage(QStringLiteral(":/globe-%1.png").arg(size))
+    return QImage(QStringLiteral(":/reference/globe-%1.png").arg(size))
         .convertToFormat(QImage::Format_ARGB32);
 }
 
