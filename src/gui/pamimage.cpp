@@ -3,8 +3,8 @@
 
 #include "gui/pamimage.h"
 
-#include <QFile>
 #include <QList>
+#include <QResource>
 
 #include <cstring>
 #include <optional>
@@ -75,8 +75,7 @@ QImage pamImage(const QByteArray& bytes)
 
 QImage resourcePamImage(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return pamImage(file.readAll());
+    // Kept uncompressed: read where it lies, with no copy.
+    const QResource resource(path);
+    return resource.isValid() ? pamImage(resource.uncompressedData()) : QImage();
 }
