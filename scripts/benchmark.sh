@@ -9,7 +9,10 @@
 # until then and the peak memory, and their ratios; it fails only when it cannot
 # run, never on the figures, which a busy machine moves.
 #
-#   scripts/benchmark.sh [--pairs N]     60 pairs unless told
+#   scripts/benchmark.sh [--pairs N] [--faces]
+#
+# 60 pairs unless told; with --faces, the bare window has Zelmo's faces and sizes,
+# which shows what of the difference the typography alone accounts for.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" dbus-daemon

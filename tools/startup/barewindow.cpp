@@ -6,7 +6,13 @@
 // fourteen labels, ten text boxes, five buttons), built from Qt's defaults alone:
 // no style of its own, no texts, icon, palette, font or files. What Zelmo takes
 // beyond it to show its window is what the benchmark reports.
+//
+//   bare-window           Qt's default font throughout
+//   bare-window --faces   Zelmo's faces and sizes where Zelmo has them, each one
+//                         measured before the window shows as Zelmo's are: what
+//                         of Zelmo's start its typography alone accounts for
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,11 +35,40 @@ QGroupBox* addFrame(QWidget* parent, QRect geometry, int labels, int boxes)
     return frame;
 }
 
+QFont face(const QString& family, qreal points, bool bold = false)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Zelmo's typography, given to the window built: the window in 8.25 point sans,
+// the title in 18 point bold serif, the last four boxes in 9.75 point, the frames'
+// captions measured in bold and one heading shrunk to 7.5 points after measuring.
+void useZelmoFaces(QMainWindow& window)
+{
+    const QFont sans = face(QStringLiteral("Liberation Sans"), 8.25);
+    window.setFont(sans);
+    window.findChildren<QLabel*>()[1]->setFont(face(QStringLiteral("Liberation Serif"), 18, true));
+    const QList<QLineEdit*> boxes = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 6; i < boxes.size(); ++i)
+        boxes[i]->setFont(face(QStringLiteral("Liberation Sans"), 9.75));
+    const QFontMetrics bold(face(QStringLiteral("Liberation Sans"), 8.25, true));
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
+        (void)bold.horizontalAdvance(frame->title());
+    QLabel* heading = window.findChildren<QLabel*>()[4];
+    (void)QFontMetrics(sans).horizontalAdvance(heading->text());
+    heading->setFont(face(QStringLiteral("Liberation Sans"), 7.5));
+    (void)heading->fontMetrics().horizontalAdvance(heading->text());
+}
+
 }
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const bool zelmoFaces = QApplication::arguments().contains(QStringLiteral("--faces"));
 
     QMainWindow window;
     auto* client = new QWidget(&window);
@@ -55,6 +90,8 @@ int main(int argc, char* argv[])
     window.menuBar()->addMenu(QStringLiteral("Menu"))->addAction(QStringLiteral("Item"));
     window.menuBar()->addAction(QStringLiteral("Item"));
     window.menuBar()->addAction(QStringLiteral("Item"));
+    if (zelmoFaces)
+        useZelmoFaces(window);
     window.show();
     return QApplication::exec();
 }

@@ -10,7 +10,9 @@
 // pair, so that whatever else the machine does weighs on both alike; the figures
 // are medians, and the ratios the medians of each pair's ratio.
 //
-//   startup-benchmark [--pairs N] BARE ZELMO [ARGUMENTS...]
+//   startup-benchmark [--pairs N] [--faces] BARE ZELMO [ARGUMENTS...]
+//
+// With --faces, the bare window has Zelmo's faces and sizes (bare-window --faces).
 //
 // It prints its figures and fails only when a program could not be started or
 // showed no window.
@@ -190,7 +192,8 @@ void printRow(const char* what, const std::vector<double>& bare, const std::vect
 
 int usage()
 {
-    std::fprintf(stderr, "usage: startup-benchmark [--pairs N] BARE ZELMO [ARGUMENTS...]\n");
+    std::fprintf(
+        stderr, "usage: startup-benchmark [--pairs N] [--faces] BARE ZELMO [ARGUMENTS...]\n");
     return 2;
 }
 
@@ -200,16 +203,26 @@ int main(int argc, char* argv[])
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     int pairs = 60;
-    if (arguments.size() >= 2 && arguments[0] == "--pairs") {
-        pairs = std::atoi(arguments[1].c_str());
-        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    bool faces = false;
+    while (!arguments.empty() && arguments[0].starts_with("--")) {
+        if (arguments[0] == "--faces") {
+            faces = true;
+            arguments.erase(arguments.begin());
+        } else if (arguments[0] == "--pairs" && arguments.size() >= 2) {
+            pairs = std::atoi(arguments[1].c_str());
+            arguments.erase(arguments.begin(), arguments.begin() + 2);
+        } else {
+            return usage();
+        }
     }
     if (arguments.size() < 2 || pairs < 1)
         return usage();
     // The programs start in folders of their own: their paths made whole first.
     for (size_t i = 0; i < 2; ++i)
         arguments[i] = std::filesystem::absolute(arguments[i]).string();
-    const std::vector<std::string> bare { arguments[0] };
+    std::vector<std::string> bare { arguments[0] };
+    if (faces)
+        bare.emplace_back("--faces");
     const std::vector<std::string> zelmo(arguments.begin() + 1, arguments.end());
 
     MapWatch watch;
@@ -244,7 +257,8 @@ int main(int argc, char* argv[])
             static_cast<double>(ofZelmo.peakKib) / static_cast<double>(ofBare.peakKib));
     }
 
-    std::printf("%d pairs, each program in an empty folder, the two in turn\n", pairs);
+    std::printf("%d pairs, each program in an empty folder, the two in turn%s\n", pairs,
+        faces ? "; the bare window with Zelmo's faces" : "");
     std::printf(
         "%-22s %9s %9s   %9s %9s   %6s %6s %6s\n", "", "bare", "", "zelmo", "", "ratio", "", "");
     std::printf("%-22s %9s %9s   %9s %9s   %6s %6s %6s\n", "", "median", "least", "median", "least",
