@@ -8,10 +8,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Debian packages the program needs to build and run, its tests configured with
 # it (Qt's private headers: the tests that switch accessibility on, as Qt's own
-# tests do; locales: the tour's French locale, where the system has not generated it;
-# libxcb1-dev: the start-up benchmark's watch on the X server).
+# tests do; locales: the tour's French locale, where the system has not generated it).
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-translations-l10n
-    libxcb1-dev fonts-liberation2 xvfb xauth locales)
+    fonts-liberation2 xvfb xauth locales)
 # What test.sh adds: the formatter, the licence linter, the analysers, the package
 # checks, the sanitizers' runtime, the screen reader with what it runs on, and a
 # platform theme that gives Qt a dark desktop's scheme.
