@@ -5,6 +5,8 @@
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# leave_the_desktop: what the developer's own desktop exported, forgotten.
+source tests/support/session-environment.sh
 
 # Debian packages the program needs to build and run, its tests configured with
 # it (Qt's private headers: the tests that switch accessibility on, as Qt's own
@@ -62,13 +64,18 @@ quietly() {
 }
 
 # on_virtual_display WIDTHxHEIGHT COMMAND...: runs the command on an X server of
-# its own, with no window manager. With ZELMO_SCREEN_DIR set, the server keeps its
-# screen in that folder as an XWD image, Xvfb_screen0: what a window looks like,
-# frame and all.
+# its own, with no window manager, whatever desktop the scripts were started from:
+# a platform, compositor or bus that the developer's session names would take the
+# program elsewhere (a Windows program under Wine reads QT_QPA_PLATFORM too). With
+# ZELMO_SCREEN_DIR set, the server keeps its screen in that folder as an XWD image,
+# Xvfb_screen0: what a window looks like, frame and all.
 on_virtual_display() {
     local screen=$1
     shift
-    xvfb-run -a -s "-screen 0 ${screen}x24${ZELMO_SCREEN_DIR:+ -fbdir $ZELMO_SCREEN_DIR}" "$@"
+    (
+        leave_the_desktop
+        exec xvfb-run -a -s "-screen 0 ${screen}x24${ZELMO_SCREEN_DIR:+ -fbdir $ZELMO_SCREEN_DIR}" "$@"
+    )
 }
 
 # The program's version, as the build in the given folder was configured with.

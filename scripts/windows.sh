@@ -101,6 +101,12 @@ echo "Built $exe ($(du -h "$exe" | cut -f1)), $zip and $msi"
 
 [ "${1:-}" = "--test" ] || exit 0
 
+# Wine and the programs it runs meet no desktop of the developer's: Wine's own
+# set-up of a prefix would open its windows on the developer's display (or fail on
+# one that is gone), and zelmo.exe reads QT_QPA_PLATFORM as a Linux program does.
+# The virtual X servers below are theirs.
+leave_the_desktop
+
 echo "-- The executable's resources and imports"
 /usr/bin/python3 scripts/check-windows-exe.py "$exe" "$version"
 
