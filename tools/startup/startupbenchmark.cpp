@@ -153,6 +153,11 @@ std::optional<Start> startOnce(MapWatch& watch, const std::vector<std::string>& 
         std::perror(arguments[0]);
         _exit(127);
     }
+    if (child < 0) { // no process to wait for, nor to end: kill(-1) would end them all
+        std::perror("fork");
+        std::filesystem::remove_all(folder);
+        return std::nullopt;
+    }
     const std::optional<Clock::time_point> mapped = watch.waitForMap(child, started + mapTimeout);
     const double cpuMs = cpuMilliseconds(child);
     if (mapped)
