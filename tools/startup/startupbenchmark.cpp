@@ -96,7 +96,7 @@ public:
     void forgetEarlierEvents()
     {
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
-            std::free(event); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates with malloc
+            std::free(event); // xcb hands out what malloc gave
     }
 
     // Waits for a window that is not a menu or a tooltip to be mapped; returns when,
@@ -109,7 +109,7 @@ public:
                 const Clock::time_point seen = Clock::now();
                 const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
                     && reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect == 0;
-                std::free(event); // NOLINT(cppcoreguidelines-no-malloc): as above
+                std::free(event);
                 if (mapped)
                     return seen;
             }
@@ -140,8 +140,9 @@ std::optional<Start> startOnce(MapWatch& watch, const std::vector<std::string>& 
     const std::filesystem::path folder = pattern;
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command)
-        arguments.push_back(const_cast<char*>(argument.c_str())); // NOLINT: execv takes char*
+        arguments.push_back(const_cast<char*>(argument.c_str())); // execv takes char*, writes none
     arguments.push_back(nullptr);
 
     watch.forgetEarlierEvents();
