@@ -27,13 +27,15 @@ std::optional<PamHeader> readHeader(const QByteArray& bytes)
 {
     const QByteArray end("\nENDHDR\n");
     const qsizetype endAt = bytes.indexOf(end);
-    if (!bytes.startsWith("P7\n") || endAt < 0)
+    if (!bytes.startsWith("P7\n") || endAt < 2)
         return std::nullopt;
     PamHeader header;
     header.size = endAt + end.size();
     int depth = 0;
     int maxval = 0;
-    for (const QByteArray& line : bytes.mid(3, endAt - 3).split('\n')) {
+    // The lines between P7 and ENDHDR; none at all is a header without a size.
+    const QByteArray lines = endAt > 2 ? bytes.mid(3, endAt - 3) : QByteArray();
+    for (const QByteArray& line : lines.split('\n')) {
         const QList<QByteArray> words = line.simplified().split(' ');
         if (words.size() != 2)
             return std::nullopt;

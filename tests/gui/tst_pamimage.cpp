@@ -83,6 +83,7 @@ void PamImageTest::otherFilesGiveNoImage_data()
         << pam("WIDTH 2 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\n", twoPixels);
     QTest::addRow("wider than any image of ours")
         << pam("WIDTH 100000\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\n", twoPixels);
+    QTest::addRow("no header lines") << QByteArray("P7\nENDHDR\n" + twoPixels);
     QTest::addRow("empty") << QByteArray();
 }
 
