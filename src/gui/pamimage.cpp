@@ -34,8 +34,9 @@ std::optional<PamHeader> readHeader(const QByteArray& bytes)
     int depth = 0;
     int maxval = 0;
     // The lines between P7 and ENDHDR; none at all is a header without a size.
-    const QByteArray lines = endAt > 2 ? bytes.mid(3, endAt - 3) : QByteArray();
-    for (const QByteArray& line : lines.split('\n')) {
+    const QList<QByteArray> lines
+        = (endAt > 2 ? bytes.mid(3, endAt - 3) : QByteArray()).split('\n');
+    for (const QByteArray& line : lines) {
         const QList<QByteArray> words = line.simplified().split(' ');
         if (words.size() != 2)
             return std::nullopt;
